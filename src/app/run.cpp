@@ -1,0 +1,118 @@
+#include "app/run.h"
+
+#include <fstream>
+#include <memory>
+
+#include "app/stages.h"
+#include "dxf/dxf.h"
+#include "format/record.h"
+#include "input/geometry.h"
+#include "model/errors.h"
+
+namespace zcp {
+
+namespace {
+
+void print_banner(std::ostream& con) {
+    std::string b;
+    Rec r(b);
+    r.nl();
+    b += free_line("MONTVENTURASTRELLO PARAGLIDING");
+    b += free_line("Paragliders and parachutes design program");
+    r.nl();
+    std::string code = "\"Quellanor\"";
+    r.A(" Zephyrcanopus", 14).X(1).A(kVersion, 6).X(1).A("version", 7).X(1);
+    code.resize(50, ' ');
+    r.A(code, 50).nl();
+    r.X(1).A(kReleaseDate, 10).nl();
+    r.nl();
+    b += free_line("Design of ram-air wings: ribs, panels, lines,");
+    b += free_line("cutting plans, 3D model and report.");
+    b += free_line("Check every plan before cutting fabric.");
+    r.nl();
+    con << b;
+}
+
+void print_closing(const Design& d, std::ostream& con) {
+    std::string b;
+    Rec r(b);
+    r.nl();
+    const float metres = static_cast<float>(2.0f * static_cast<float>(d.sumlinelen) / 100.0f);
+    if (d.wingtype == "pc") {
+        const float feet = metres / 0.3048f;
+        r.A(" Total line length = ").X(1).F(metres, 6, 2).A(" m ").F(feet, 7, 1).A(" ft").nl();
+    } else {
+        r.A(" Total line length = ").X(1).F(metres, 6, 2).A(" m").nl();
+    }
+    r.nl();
+    if (d.wingtype == "ds" || d.wingtype == "ss") b += free_line("OK, paraglider calculated !");
+    if (d.wingtype == "pc") b += free_line("OK, parachute calculated !");
+    r.nl();
+    b += free_line("Please open the following files:");
+    r.nl();
+    b += free_line("   zephyrcanopus.dxf");
+    b += free_line("   zcp-3d.dxf");
+    b += free_line("   zcp-out.txt");
+    b += free_line("   lines.txt");
+    r.nl();
+    con << b;
+}
+
+void check_stream(std::ostream& s, const char* name) {
+    s.flush();
+    if (!s) throw OutputError(std::string(name) + ": write failed");
+}
+
+}  // namespace
+
+void run(std::ostream& console) {
+    print_banner(console);
+
+    // The output streams in their fixed order. The geometry file is opened for reading only, when
+    // it is first read, so a missing file leaves the outputs with their headers.
+    Sheet sheet("zephyrcanopus.dxf");
+    std::ofstream report("zcp-out.txt", std::ios::binary | std::ios::trunc);
+    if (!report) throw OutputError("zcp-out.txt: cannot be opened for writing");
+    std::ofstream lines("lines.txt", std::ios::binary | std::ios::trunc);
+    if (!lines) throw OutputError("lines.txt: cannot be opened for writing");
+    Model3d model("zcp-3d.dxf");
+
+    dxfinit(sheet);
+    dxfinit(model);
+
+    auto d = std::make_unique<Design>();
+    {
+        FreeReader geo = FreeReader::open("zephyrcanopus.txt");
+        read_geometry(geo, *d, console);
+    }
+
+    if (d->nribs != d->ncells + 1) console << free_line("ERROR: number of cells will be number of ribs -1");
+    console << free_line("All data read! Calculus start...") << '\n';
+
+    draw_area_and_box11(*d, sheet, console);
+    build_rib_points(*d);
+    draw_rib_plans(*d, sheet);
+    draw_overview_views(*d, sheet);
+    develop_panels(*d);
+    draw_panel_plans(*d, sheet);
+    place_rib_anchors(*d, sheet);
+    draw_middle_ribs(*d, sheet);
+    estimate_trim(*d, sheet);
+    compute_length_ratios(*d);
+    draw_rib_marks(*d, sheet);
+    draw_piece_end_marks(*d, sheet);
+    build_lines(*d, sheet, model);
+    draw_colour_marks(*d, sheet);
+    build_internal_ribs(*d, sheet, model);
+    write_report(*d, sheet, report, lines);
+    finish_drawings(*d, sheet, model);
+
+    sheet.flush();
+    model.flush();
+    check_stream(report, "zcp-out.txt");
+    check_stream(lines, "lines.txt");
+
+    print_closing(*d, console);
+}
+
+}  // namespace zcp

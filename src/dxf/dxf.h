@@ -1,0 +1,46 @@
+#pragma once
+// DXF writers and drawing primitives. Every writer takes the stream it writes to as its first
+// argument; program coordinates have y growing down the sheet and the 2D writers write y negated.
+#include <string_view>
+
+#include "dxf/sheet.h"
+#include "model/design.h"
+
+namespace zcp {
+
+// Header of a DXF file up to the opening of its ENTITIES section (the last "0" opens the first
+// entity), and the trailer that closes the entity list and the file.
+void dxfinit(DxfStream& s);
+void dxfend(DxfStream& s);
+
+// One LINE on layer "default" of the plan sheet.
+void line(Sheet& s, double x1, double y1, double x2, double y2, int icolor);
+// One LINE of the 3D model, coordinates not negated.
+void line3d(Model3d& m, double x1, double y1, double z1, double x2, double y2, double z2, int icolor);
+// TEXT entities: a 50-character text, an integer right-aligned in 12 columns.
+void txt(Sheet& s, double x, double y, double height, double angle, std::string_view text, int icolor);
+void itxt(Sheet& s, double xp, double yp, double theight, double tangle, int ival, int icolor);
+
+// Point marks in the style of row mkpoints of the mark table.
+void point(Sheet& s, const MarkTypes& mt, double xp, double yp, int icolor);
+// Plotter mark: sets rmark to 0.1 typm2(1) and draws with that size (yp by value).
+void pointg(Sheet& s, const MarkTypes& mt, double xp, double yp, double& rmark, int icolor);
+
+// Triangle mark with apex (x, y), size h, turned by a (radians), on layer "triangles".
+void mtriangle(Sheet& s, double x, double y, double h, double a, int icolor);
+// Ellipse as 39 line segments; angr in radians.
+void ellipse(Sheet& s, double xc, double yc, double sa, double sb, double angr, int icolor);
+// Dashed segment (layer "segment101") and vent line (layer "vents").
+void segment101(Sheet& s, double x1, double y1, double x2, double y2, int icolor);
+void linevent(Sheet& s, double x1, double y1, double x2, double y2, int icolor);
+
+// Numbers drawn as dot patterns: at a point along direction a, along a segment of a panel, along
+// the closing arc of a panel piece at point karc.
+void romano(Sheet& s, const MarkTypes& mt, int n, double x, double y, double a, double p, int icolor);
+void romanop(Sheet& s, const MarkTypes& mt, int ipanel, int iside, double x1, double y1, double x2, double y2,
+             double dum, double x0, double y0, double sheetscale);
+void romanoparc(Sheet& s, const MarkTypes& mt, int ipanel, int idir, int karc, const Table3<double>& xcv,
+                const Table3<double>& ycv, double& sag, int iarcside, double x0, double y0, int icopy,
+                double sheetscale);
+
+}  // namespace zcp

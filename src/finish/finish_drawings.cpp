@@ -1,0 +1,12 @@
+#include "app/stages.h"
+#include "dxf/dxf.h"
+
+namespace zcp {
+
+// Closes the 3D model, then the plan sheet.
+void finish_drawings(Design& /*d*/, Sheet& sheet, Model3d& model) {
+    dxfend(model);
+    dxfend(sheet);
+}
+
+}  // namespace zcp

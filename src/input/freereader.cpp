@@ -1,0 +1,239 @@
+#include "input/freereader.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "model/errors.h"
+
+namespace zcp {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_sep(char c) { return is_blank(c) || c == ',' || c == '/'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool parse_int(const std::string& s, int& v) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i == s.size()) return false;
+    for (std::size_t k = i; k < s.size(); ++k)
+        if (!is_digit(s[k])) return false;
+    errno = 0;
+    const long long x = std::strtoll(s.c_str(), nullptr, 10);
+    if (errno == ERANGE || x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max())
+        return false;
+    v = static_cast<int>(x);
+    return true;
+}
+
+bool parse_real(const std::string& s, double& v) {
+    std::string t = s;
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && is_digit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && is_digit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        t[i] = 'e';
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t ed = 0;
+        while (i < t.size() && is_digit(t[i])) ++i, ++ed;
+        if (ed == 0) return false;
+    }
+    if (i != t.size()) return false;
+    v = std::strtod(t.c_str(), nullptr);
+    return true;
+}
+
+}  // namespace
+
+FreeReader FreeReader::open(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw InputError(path + ": cannot be opened for reading (missing file?)");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return FreeReader(path, ss.str());
+}
+
+FreeReader::FreeReader(std::string name, std::string text) : name_(std::move(name)), data_(std::move(text)) {
+    std::size_t p = 0;
+    while (p < data_.size()) {
+        starts_.push_back(p);
+        const std::size_t nl = data_.find('\n', p);
+        if (nl == std::string::npos) break;
+        p = nl + 1;
+    }
+}
+
+void FreeReader::fail(int line, const std::string& what) const {
+    throw InputError(name_ + ":" + std::to_string(line) + ": " + what);
+}
+
+bool FreeReader::load_line() {
+    if (next_line_ >= starts_.size()) return false;
+    const std::size_t b = starts_[next_line_];
+    std::size_t e = next_line_ + 1 < starts_.size() ? starts_[next_line_ + 1] : data_.size();
+    if (e > b && data_[e - 1] == '\n') --e;
+    cur_ = std::string_view(data_).substr(b, e - b);
+    ++next_line_;
+    cur_line_ = static_cast<int>(next_line_);
+    return true;
+}
+
+void FreeReader::begin() {
+    in_read_ = true;
+    slashed_ = false;
+    at_line_start_ = true;
+    prev_comma_ = true;  // a comma before any value stands for an empty item
+    repeat_left_ = 0;
+    cur_ = std::string_view();
+    cur_line_ = 0;
+}
+
+void FreeReader::end() {
+    if (cur_line_ == 0) {  // a read without targets passes over one line
+        if (!load_line()) fail(line_number(), "unexpected end of file");
+    }
+    in_read_ = false;
+    cur_ = std::string_view();
+}
+
+void FreeReader::skip(int nlines) {
+    for (int k = 0; k < nlines; ++k) {
+        begin();
+        end();
+    }
+}
+
+// Scans the next item on the current line. Returns false when the line holds no further item.
+bool FreeReader::scan_item(std::string& text, bool& null, bool& quoted) {
+    std::size_t i = 0;
+    for (;;) {
+        while (i < cur_.size() && is_blank(cur_[i])) ++i;
+        if (i >= cur_.size()) {
+            cur_ = std::string_view();
+            return false;
+        }
+        if (cur_[i] == ',') {
+            ++i;
+            if (prev_comma_) {  // two commas with nothing between them
+                cur_ = cur_.substr(i);
+                text.clear();
+                null = true;
+                quoted = false;
+                return true;
+            }
+            prev_comma_ = true;
+            continue;
+        }
+        break;
+    }
+    if (cur_[i] == '/') {
+        slashed_ = true;
+        cur_ = std::string_view();
+        return false;
+    }
+    // A value, possibly with a repeat count r*.
+    text.clear();
+    null = false;
+    quoted = false;
+    std::size_t j = i;
+    while (j < cur_.size() && is_digit(cur_[j])) ++j;
+    int rep = 1;
+    if (j > i && j < cur_.size() && cur_[j] == '*') {
+        int r = 0;
+        if (!parse_int(std::string(cur_.substr(i, j - i)), r) || r <= 0) r = 1;
+        rep = r;
+        i = j + 1;
+        if (i >= cur_.size() || is_sep(cur_[i])) null = true;
+    }
+    if (!null) {
+        if (cur_[i] == '\'' || cur_[i] == '"') {
+            const char q = cur_[i++];
+            quoted = true;
+            for (;;) {
+                if (i >= cur_.size()) break;  // an unclosed quote ends with the line
+                if (cur_[i] == q) {
+                    if (i + 1 < cur_.size() && cur_[i + 1] == q) {
+                        text.push_back(q);
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                text.push_back(cur_[i++]);
+            }
+        } else {
+            while (i < cur_.size() && !is_sep(cur_[i])) text.push_back(cur_[i++]);
+        }
+    }
+    cur_ = cur_.substr(i);
+    prev_comma_ = false;
+    if (rep > 1) {
+        repeat_left_ = rep - 1;
+        repeat_text_ = text;
+        repeat_null_ = null;
+        repeat_quoted_ = quoted;
+    }
+    return true;
+}
+
+bool FreeReader::next_item(const char* item, std::string& text, bool& null, bool& quoted, int& line) {
+    if (!in_read_) begin();
+    if (slashed_) return false;
+    if (repeat_left_ > 0) {
+        --repeat_left_;
+        text = repeat_text_;
+        null = repeat_null_;
+        quoted = repeat_quoted_;
+        line = cur_line_;
+        return true;
+    }
+    for (;;) {
+        if (cur_line_ != 0 && scan_item(text, null, quoted)) {
+            line = cur_line_;
+            return true;
+        }
+        if (slashed_) return false;
+        if (!load_line()) fail(line_number(), std::string("unexpected end of file, expected ") + item);
+    }
+}
+
+void FreeReader::get(int& v, const char* item) {
+    std::string t;
+    bool null = false, quoted = false;
+    int line = 0;
+    if (!next_item(item, t, null, quoted, line) || null) return;
+    if (quoted || !parse_int(t, v))
+        fail(line, std::string("expected an integer (") + item + "), found \"" + t + "\"");
+}
+
+void FreeReader::get(double& v, const char* item) {
+    std::string t;
+    bool null = false, quoted = false;
+    int line = 0;
+    if (!next_item(item, t, null, quoted, line) || null) return;
+    if (quoted || !parse_real(t, v))
+        fail(line, std::string("expected a number (") + item + "), found \"" + t + "\"");
+}
+
+void FreeReader::get(std::string& v, int len, const char* item) {
+    std::string t;
+    bool null = false, quoted = false;
+    int line = 0;
+    if (!next_item(item, t, null, quoted, line) || null) return;
+    t.resize(static_cast<std::size_t>(len), ' ');
+    v = t;
+}
+
+}  // namespace zcp

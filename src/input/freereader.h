@@ -1,0 +1,64 @@
+#pragma once
+// The free-format reader of the geometry file and the airfoil files.
+//
+// Each read starts on a new line. Items are separated by blanks, tabs or a comma with optional
+// blanks; r*c repeats c r times; an empty item leaves its target unchanged; a slash ends the read
+// (the targets not yet filled keep their values); a read that needs more items than the line holds
+// goes on with the next lines, and the rest of the last line taken is ignored. Texts may be quoted.
+// Malformed items and an early end of file throw InputError naming the file, the line and the item.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zcp {
+
+class FreeReader {
+public:
+    // Opens the file for reading only; a missing file throws InputError naming it.
+    static FreeReader open(const std::string& path);
+    // A reader over text already in memory; `name` is used in the messages.
+    FreeReader(std::string name, std::string text);
+
+    // A read of the listed targets: begin(), then one call per target, then end().
+    void begin();
+    void get(int& v, const char* item);
+    void get(double& v, const char* item);
+    // A text target of length len: cut or padded with blanks to exactly len characters.
+    void get(std::string& v, int len, const char* item);
+    void end();
+
+    // A read with no targets: passes over exactly one line.
+    void skip(int nlines = 1);
+
+    // Line number (1-based) of the line the next read starts on.
+    int line_number() const { return static_cast<int>(next_line_) + 1; }
+    const std::string& name() const { return name_; }
+
+    // An error message naming this file and the given line.
+    [[noreturn]] void fail(int line, const std::string& what) const;
+
+private:
+    // The next item of the current read: false when the read ended by a slash; sets `text` to the
+    // raw item, `null` when it is an empty item. Throws at end of file.
+    bool next_item(const char* item, std::string& text, bool& null, bool& quoted, int& line);
+    bool scan_item(std::string& text, bool& null, bool& quoted);
+    bool load_line();
+
+    std::string name_;
+    std::string data_;
+    std::vector<std::size_t> starts_;  // start offset of each line in data_
+    std::size_t next_line_ = 0;        // index of the next line a read will start on
+    // State of the current read.
+    bool in_read_ = false;
+    bool slashed_ = false;
+    std::string_view cur_;  // rest of the current line
+    int cur_line_ = 0;      // 1-based number of the current line
+    bool at_line_start_ = true;
+    bool prev_comma_ = false;
+    int repeat_left_ = 0;
+    std::string repeat_text_;
+    bool repeat_null_ = false;
+    bool repeat_quoted_ = false;
+};
+
+}  // namespace zcp

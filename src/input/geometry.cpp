@@ -1,0 +1,19 @@
+#include "input/geometry.h"
+
+namespace zcp {
+
+void check_range(const FreeReader& r, int line, const char* section, const char* item, int value, int lo, int hi) {
+    if (value < lo || value > hi)
+        r.fail(line, std::string("section ") + section + ": " + item + " = " + std::to_string(value) +
+                         " lies outside " + std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+void read_geometry(FreeReader& r, Design& d, std::ostream& console) {
+    read_header(r, d);
+    read_sections_01_03(r, d, console);
+    read_sections_04_12(r, d, console);
+    read_sections_15_23(r, d, console);
+    read_sections_24_31(r, d, console);
+}
+
+}  // namespace zcp

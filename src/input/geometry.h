@@ -1,0 +1,24 @@
+#pragma once
+// The geometry file: header and sections 01 to 12 and 15 to 31, read into the design model with one
+// console line per section.
+#include <ostream>
+
+#include "input/freereader.h"
+#include "model/design.h"
+#include "model/numbers.h"
+
+namespace zcp {
+
+void read_geometry(FreeReader& r, Design& d, std::ostream& console);
+
+void read_header(FreeReader& r, Design& d);
+void read_sections_01_03(FreeReader& r, Design& d, std::ostream& console);
+void read_sections_04_12(FreeReader& r, Design& d, std::ostream& console);
+void read_sections_15_23(FreeReader& r, Design& d, std::ostream& console);
+void read_sections_24_31(FreeReader& r, Design& d, std::ostream& console);
+
+// A count or an index read from the file that must lie within lo..hi: otherwise the run ends with
+// an error naming the file, the line, the section, the value and the limit.
+void check_range(const FreeReader& r, int line, const char* section, const char* item, int value, int lo, int hi);
+
+}  // namespace zcp

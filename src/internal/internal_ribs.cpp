@@ -1,0 +1,7 @@
+#include "app/stages.h"
+
+namespace zcp {
+
+void build_internal_ribs(Design& /*d*/, Sheet& /*sheet*/, Model3d& /*model*/) {}
+
+}  // namespace zcp

@@ -1,0 +1,136 @@
+#pragma once
+// Named columns of the per-rib table `rib`, layers of the point tables `u`/`v`/`w` and rows of the
+// mark table `markstypes`. Code reads d.rib(i, chord), never d.rib(i, 5).
+
+namespace zcp {
+
+// Columns of `rib` (rows 0..100, columns 1..500).
+enum RibCol : int {
+    ribnum = 1,
+    planx = 2,
+    planyle = 3,
+    planyte = 4,
+    chord = 5,
+    vaultx = 6,
+    vaultz = 7,
+    washin = 8,
+    rollangle = 9,
+    washpivot = 10,
+    inletstart = 11,
+    inletend = 12,
+    inletopen = 14,
+    nanchors = 15,
+    anchpct1 = 16,  // anchpct1..anchpct5 = 16..20
+    brakepct = 21,
+    cellwidthe = 22,
+    edgelenext = 23,
+    cellwidthi = 24,
+    edgelenint = 25,
+    edgeleninl = 26,
+    vertoffset = 50,
+    washininput = 51,
+    relweight = 55,
+    minirib = 56,
+    minilenext = 60,
+    minilenint = 61,
+    anchx1 = 66,  // anchx1..anchx5 = 66..70
+    nosedif = 81,
+    lipwidthe0 = 96,
+    lipwidthi0 = 98,
+    lipwidthi1 = 99,
+    segremain = 107,
+    seglength = 108,
+    anchxi1 = 111,  // 111..115
+    anchyi1 = 121,  // 121..125
+    anchsi1 = 131,  // 131..135
+    thickness = 148,
+    thickpct = 149,
+    thickfactor = 160,
+    venttype = 165,
+    rodgroup = 166,
+    rodlength = 167,
+    mylargroup = 168,
+    shapegroup = 169,
+};
+
+// Layers of the point tables `u`, `v`, `w` (1..99).
+enum Layer : int {
+    airfoilfile = 1,
+    airfoilpct = 2,
+    ribcontour = 3,
+    washinrot = 4,
+    rollrot = 5,
+    anchor2d = 6,
+    tensionl = 7,
+    tensionr = 8,
+    seaml = 9,
+    seamr = 10,
+    cutl = 11,
+    cutr = 12,
+    endbandl = 14,
+    endbandr = 15,
+    ribcut = 16,
+    anchwashin = 17,
+    anchrolled = 18,
+    anchor3d = 19,
+    anchor3dorg = 20,
+    endcornl = 24,
+    endcornr = 25,
+    midrib2d = 43,
+    panelmid = 44,
+    midribcut = 46,
+    skin3d = 47,
+    midcell3d = 48,
+    bulge3d = 49,
+    midcellloc = 53,
+    bulgeloc = 54,
+    normalpts = 55,
+    devseaml = 69,
+    devseamr = 70,
+};
+
+// Rows of the mark table `markstypes` (1..50).
+enum MarkRow : int {
+    mkpoints = 1,
+    mkinlet = 4,
+    mkanchor = 5,
+    mkroman = 8,
+    mkribnum = 9,
+    mkvribnum = 10,
+};
+
+// Fields of a hole row of `hol` (rib, hole 1..20, field 1..9).
+enum HoleField : int {
+    holecount = 1,
+    holex = 2,
+    holey = 3,
+    holesizea = 4,
+    holesizeb = 5,
+    holeangle = 6,
+    holeround = 7,
+    holefield8 = 8,
+    holetype = 9,
+};
+
+// Fields of a path of the line matrix `mc` (plan, path, field 1..20): field 1 the number of
+// levels, fields 2k and 2k+1 the level and order of the line met at level k (k = 1..5).
+enum PathField : int {
+    pathlevels = 1,
+    anchrow = 14,
+    anchrib = 15,
+};
+
+// Columns of the per-panel vent table `csi` (rows 0..100, columns 1..60).
+enum CsiCol : int {
+    ilipcorner = 1,  // 1..8: u, v of seaml, seamr, cutl, cutr at the lower inlet lip
+    ilipangle = 9,
+    iallowside = 10,
+    iallowte = 11,
+    iallowle = 12,
+    ventpar = 19,  // 19..20
+    elipcorner = 21,  // 21..28: u, v of seaml, seamr, cutl, cutr at the upper inlet lip
+    csiradius = 50,
+    csiinset = 51,
+};
+
+}  // namespace zcp

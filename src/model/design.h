@@ -1,0 +1,221 @@
+#pragma once
+// The design model: every table and single value of one wing, owned by the run driver for the
+// whole run, created once on the heap and passed to every stage by reference. All tables start at
+// zero and keep the design's index ranges; access is bounds-checked (see table.h).
+#include <string>
+#include <vector>
+
+#include "model/columns.h"
+#include "model/table.h"
+
+namespace zcp {
+
+// One text per index lo..hi, bounds-checked like the tables.
+class TextTable {
+public:
+    TextTable(const char* name, int lo, int hi, int len)
+        : name_(name), lo_(lo), v_(static_cast<std::size_t>(hi - lo + 1), std::string(static_cast<std::size_t>(len), ' ')) {}
+    std::string& operator()(int i) { return v_[index(i)]; }
+    const std::string& operator()(int i) const { return v_[index(i)]; }
+
+private:
+    std::size_t index(int i) const {
+        const int k = i - lo_;
+        if (k < 0 || k >= static_cast<int>(v_.size()))
+            throw_table_index(name_, 1, i, lo_, lo_ + static_cast<int>(v_.size()) - 1);
+        return static_cast<std::size_t>(k);
+    }
+    const char* name_;
+    int lo_;
+    std::vector<std::string> v_;
+};
+
+// The mark table: six columns of 50 rows (rows named in columns.h).
+struct MarkTypes {
+    Table1<int> typm1{"typm1", {1}, {50}};
+    Table1<double> typm2{"typm2", {1}, {50}};
+    Table1<double> typm3{"typm3", {1}, {50}};
+    Table1<int> typm4{"typm4", {1}, {50}};
+    Table1<double> typm5{"typm5", {1}, {50}};
+    Table1<double> typm6{"typm6", {1}, {50}};
+};
+
+// Capacities of the tables, used by the readers to reject counts over capacity.
+constexpr int kMaxRibRow = 100;     // rows 0..100 of every per-rib table
+constexpr int kMaxPoints = 500;     // points 1..500 of a rib
+constexpr int kMaxLayers = 99;      // layers 1..99 of u, v, w
+constexpr int kMaxHoles = 20;       // holes per rib
+constexpr int kMaxPlans = 9;        // line plans (plan nplans + 1 holds the brakes)
+constexpr int kMaxPaths = 100;      // paths per plan
+constexpr int kMaxHvRows = 200;     // rows of section 12
+constexpr int kMaxColGroups = 100;  // colour groups, and points per group
+constexpr int kMaxXpts = 10;        // additional rib points
+constexpr int kMaxMarkRows = 50;    // rows of markstypes
+constexpr int kMaxRodSets = 20;     // rod sets, each with up to kMaxRodGroups groups
+constexpr int kMaxRodGroups = 100;
+constexpr int kMaxMylars = 100;     // mylar groups
+constexpr int kMaxShapeGroups = 200;
+constexpr int kMaxSkinRows = 101;   // point rows of a skin-tension group
+constexpr int kMaxLines = 500;      // distinct lines
+
+struct Design {
+    double pi = 3.141592653589793;
+
+    // Header.
+    std::string brand = std::string(50, ' ');
+    std::string model = std::string(50, ' ');
+    double sheetscale = 0, wingscale = 0;
+    int ncells = 0, nribs = 0;
+    double washintip = 0, washinctr = 0, washinspan = 0;
+    int washinmode = 0;
+    std::string wingtype = "  ";
+    int keeprowa = 0;
+    int nhalfribs = 0;
+    double xrib1 = 0;  // single-precision copy of rib 1's planx
+
+    // Per-rib table and point tables.
+    Table2<double> rib{"rib", {0, 1}, {kMaxRibRow, 500}};
+    TextTable airfname{"airfname", 0, kMaxRibRow, 50};
+    Table2<int> airpts{"airpts", {0, 1}, {kMaxRibRow, 6}};
+    Table2<double> x{"x", {0, 0}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> y{"y", {0, 0}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> z{"z", {0, 0}, {kMaxRibRow, kMaxPoints}};
+    Table3<double> u{"u", {0, 0, 0}, {kMaxRibRow, kMaxPoints, kMaxLayers}};
+    Table3<double> v{"v", {0, 0, 0}, {kMaxRibRow, kMaxPoints, kMaxLayers}};
+    Table3<double> w{"w", {0, 0, 0}, {kMaxRibRow, kMaxPoints, kMaxLayers}};
+
+    // Developed panel edges per cell (layers as in u/v: 9..12, end bands 14, 15, 24, 25).
+    Table3<double> ufe{"ufe", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> vfe{"vfe", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> ufv{"ufv", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> vfv{"vfv", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> ufi{"ufi", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> vfi{"vfi", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> uf{"uf", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> vf{"vf", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+
+    // Section 04: holes.
+    int nholegr = 0;
+    Table3<double> hol{"hol", {0, 1, 1}, {kMaxRibRow, kMaxHoles, 9}};
+    int hole11rib = 0, nhole11 = 0;
+
+    // Section 05: skin tension.
+    Table2<double> skintens{"skintens", {1, 1}, {6, 4}};
+    double vr1shift = 0, vr1shift4 = 0;
+    int ndif = 0;
+    double ndifscale = 0;
+
+    // Section 06: sewing allowances (mm).
+    double sewext = 0, sewextle = 0, sewextte = 0;
+    double sewint = 0, sewintle = 0, sewintte = 0;
+    double sewrib = 0, sewvrib = 0;
+
+    // Section 07: marks.
+    double markdist = 0, marksize = 0, markinset = 0;
+
+    // Section 08: calage.
+    double glideratio = 0, cpperc = 0, calageperc = 0, riserlen = 0, lineheight = 0, karadist = 0;
+
+    // Section 09 and 10: line plans and brakes.
+    double lcentmode = 0;
+    int nplans = 0;
+    Table1<int> nlpaths{"nlpaths", {1}, {kMaxPlans + 1}};
+    Table3<int> mc{"mc", {1, 1, 1}, {kMaxPlans + 1, kMaxPaths, 20}};
+    double brkmainlen = 0;
+    Table2<double> brkanchor{"brkanchor", {1, 1}, {kMaxPaths, 3}};
+    Table2<double> brkdist{"brkdist", {1, 1}, {5, 2}};
+
+    // Section 11: ramifications.
+    Table2<double> ramif{"ramif", {1, 1}, {4, 3}};
+
+    // Section 12: internal ribs.
+    int nhv = 0;
+    double hvdx = 0, hvdy = 0;
+    Table2<double> hvribs{"hvribs", {1, 1}, {kMaxHvRows, 20}};
+
+    // Sections 15 and 16: extrados and intrados colour marks.
+    int ncolext = 0, ncolint = 0;
+    Table1<int> colextrib{"colextrib", {1}, {kMaxColGroups}};
+    Table1<int> colextn{"colextn", {1}, {kMaxColGroups}};
+    Table2<int> npc3e{"npc3e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xpc1e{"xpc1e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xpc2e{"xpc2e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table1<int> colintrib{"colintrib", {1}, {kMaxColGroups}};
+    Table1<int> colintn{"colintn", {1}, {kMaxColGroups}};
+    Table2<int> npc3i{"npc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xpc1i{"xpc1i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xpc2i{"xpc2i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+
+    // Section 17: additional rib points.
+    int nxpts = 0;
+    Table1<double> xptx{"xptx", {1}, {kMaxXpts}};
+    Table1<double> xpty{"xpty", {1}, {kMaxXpts}};
+
+    // Section 18: loads and elastic corrections.
+    double totload = 0;
+    Table2<double> loadshare{"loadshare", {1, 1}, {5, 5}};
+    Table2<double> elastk{"elastk", {1, 1}, {5, 4}};
+
+    // Section 20: mark types.
+    MarkTypes markstypes;
+
+    // Section 21: nylon rods.
+    int jmode = 0, njsets = 0;
+    Table2<int> jset{"jset", {1, 1}, {kMaxRodSets, 3}};
+    Table3<int> jgroup{"jgroup", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 3}};
+    Table3<double> xextraa{"xextraa", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 4}};
+    Table3<double> xintraa{"xintraa", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 4}};
+    Table3<double> sjoo{"sjoo", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 4}};
+    Table3<double> x21{"x21", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 5}};
+
+    // Section 22: nose mylars.
+    int mymode = 0, nmylars = 0;
+    Table2<int> mygroup{"mygroup", {1, 1}, {kMaxMylars, 3}};
+    Table2<double> mydef{"mydef", {1, 1}, {kMaxMylars, 6}};
+
+    // Section 23.
+    int tabreinf = 0;
+
+    // Sections 24 and 25: colours.
+    Table1<int> colours{"colours", {1}, {16}};
+    Table1<int> span3don{"span3don", {1}, {3}};
+    Table1<int> surf3dcol{"surf3dcol", {1}, {3}};
+
+    // Section 26: glue vents; `csi` is the per-panel vent table.
+    int ventmode = 0;
+    Table2<double> csi{"csi", {0, 1}, {kMaxRibRow, 60}};
+
+    // Section 27: special wing tip (angles in radians).
+    int tipflag = 0;
+    double tipangle1 = 0, tipangle2 = 0;
+
+    // Section 28: calage variation.
+    int calvarflag = 0, nrisers = 0, nspeed = 0, ntrim = 0;
+    Table1<double> riserpos{"riserpos", {1}, {6}};
+    double speedmax = 0, trimmax = 0;
+
+    // Section 29: 3D shaping.
+    int shapemode = 0, nshapegr = 0;
+    Table1<int> shapeini{"shapeini", {1}, {kMaxShapeGroups}};
+    Table1<int> shapefin{"shapefin", {1}, {kMaxShapeGroups}};
+    Table1<int> shapeupcuts{"shapeupcuts", {1}, {kMaxShapeGroups}};
+    Table1<int> shapelocut{"shapelocut", {1}, {kMaxShapeGroups}};
+    Table3<int> iupp{"iupp", {1, 1, 1}, {2, 3, kMaxShapeGroups}};
+    Table3<int> ilow{"ilow", {1, 1, 1}, {1, 3, kMaxShapeGroups}};
+    Table2<double> shapeupval{"shapeupval", {1, 1}, {2, kMaxShapeGroups}};
+    Table2<double> shapeloval{"shapeloval", {1, 1}, {1, kMaxShapeGroups}};
+    Table2<int> curve3d{"curve3d", {1, 1}, {5, 4}};
+
+    // Section 30: airfoil modification.
+    int thickflag = 0;
+
+    // Section 31: per-rib skin-tension tables.
+    int stmode = 0, nstgroups = 0;
+    Table1<int> stnpts{"stnpts", {0}, {kMaxRibRow}};
+    Table3<double> skinnew{"skinnew", {0, 1, 1}, {kMaxRibRow, kMaxSkinRows, 4}};
+
+    // Lines: one-side sum of the line lengths (cm, single precision), set with the report.
+    double sumlinelen = 0;
+};
+
+}  // namespace zcp

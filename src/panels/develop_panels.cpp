@@ -1,0 +1,7 @@
+#include "app/stages.h"
+
+namespace zcp {
+
+void develop_panels(Design& /*d*/) {}
+
+}  // namespace zcp

@@ -1,0 +1,7 @@
+#include "app/stages.h"
+
+namespace zcp {
+
+void compute_length_ratios(Design& /*d*/) {}
+
+}  // namespace zcp

@@ -1,0 +1,7 @@
+#include "app/stages.h"
+
+namespace zcp {
+
+void place_rib_anchors(Design& /*d*/, Sheet& /*sheet*/) {}
+
+}  // namespace zcp

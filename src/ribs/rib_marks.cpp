@@ -1,0 +1,7 @@
+#include "app/stages.h"
+
+namespace zcp {
+
+void draw_rib_marks(Design& /*d*/, Sheet& /*sheet*/) {}
+
+}  // namespace zcp

@@ -1,0 +1,73 @@
+#include "format/record.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace zcp {
+namespace {
+
+struct FCase {
+    double v;
+    int w, d;
+    const char* want;
+};
+
+// The fixed-point descriptor, case by case: rounding, the optional leading zero, negative zero,
+// d = 0, overflow to asterisks, NaN and infinities.
+TEST(Record, FixedPointTable) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const FCase cases[] = {
+        {3.14159, 8, 3, "   3.142"},
+        {-670.0, 12, 3, "    -670.000"},
+        {0.125, 3, 2, ".12"},      // tie to even on the exact binary value, no room for the 0
+        {0.125, 4, 2, "0.12"},     // room for the leading 0
+        {0.375, 4, 2, "0.38"},
+        {2.675, 5, 2, " 2.67"},    // 2.675 is 2.67499999... in binary
+        {-0.001, 5, 2, "-0.00"},   // a negative value that shows as zero keeps its sign
+        {-0.0, 5, 2, "-0.00"},
+        {-0.5, 3, 1, "-.5"},
+        {-0.5, 4, 1, "-0.5"},
+        {2.5, 5, 0, "   2."},
+        {3.5, 5, 0, "   4."},
+        {12345.678, 6, 2, "******"},
+        {99.999, 5, 2, "*****"},
+        {99.994, 5, 2, "99.99"},
+        {std::nan(""), 6, 2, "   NaN"},
+        {std::nan(""), 2, 1, "**"},
+        {inf, 10, 2, "  Infinity"},
+        {-inf, 9, 2, "-Infinity"},
+        {inf, 5, 2, "  Inf"},
+        {-inf, 5, 2, " -Inf"},
+        {-inf, 3, 2, "***"},
+        {1e300, 12, 3, "************"},
+        {0.0, 8, 3, "   0.000"},
+        {0.0, 1, 0, "."},
+    };
+    for (const auto& c : cases) {
+        std::string s;
+        put_f(s, c.v, c.w, c.d);
+        EXPECT_EQ(s, c.want) << "F" << c.w << "." << c.d << " of " << c.v;
+    }
+}
+
+TEST(Record, IntegerAndTextTable) {
+    struct ICase {
+        long long v;
+        int w;
+        const char* want;
+    } ic[] = {{0, 1, "0"}, {7, 3, "  7"}, {100, 2, "**"}, {-10, 2, "**"}, {-9, 2, "-9"}, {123456, 12, "      123456"}};
+    for (const auto& c : ic) {
+        std::string s;
+        put_i(s, c.v, c.w);
+        EXPECT_EQ(s, c.want) << "I" << c.w << " of " << c.v;
+    }
+    std::string s;
+    Rec(s).A("abc", 5).A("abcdef", 4).A("xy").X(2).nl().A("", 2).nl();
+    EXPECT_EQ(s, "  abcabcdxy  \n  \n");
+    EXPECT_EQ(free_line("01-Planform read"), " 01-Planform read\n");
+}
+
+}  // namespace
+}  // namespace zcp
