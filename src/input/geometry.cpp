@@ -8,6 +8,29 @@ void check_range(const FreeReader& r, int line, const char* section, const char*
                          " lies outside " + std::to_string(lo) + ".." + std::to_string(hi));
 }
 
+int read_int(FreeReader& r, const char* item) {
+    int v = 0;
+    r.begin();
+    r.get(v, item);
+    r.end();
+    return v;
+}
+
+double read_real(FreeReader& r, const char* item) {
+    double v = 0;
+    r.begin();
+    r.get(v, item);
+    r.end();
+    return v;
+}
+
+int read_count(FreeReader& r, const char* section, const char* item, int hi) {
+    const int line = r.line_number();
+    const int v = read_int(r, item);
+    check_range(r, line, section, item, v, 0, hi);
+    return v;
+}
+
 void read_geometry(FreeReader& r, Design& d, std::ostream& console) {
     read_header(r, d);
     read_sections_01_03(r, d, console);

@@ -19,6 +19,12 @@ void read_sections_24_31(FreeReader& r, Design& d, std::ostream& console);
 
 // A count or an index read from the file that must lie within lo..hi: otherwise the run ends with
 // an error naming the file, the line, the section, the value and the limit.
+// One value on its own line.
+int read_int(FreeReader& r, const char* item);
+double read_real(FreeReader& r, const char* item);
+// A count on its own line that must lie within 0..hi.
+int read_count(FreeReader& r, const char* section, const char* item, int hi);
+
 void check_range(const FreeReader& r, int line, const char* section, const char* item, int value, int lo, int hi);
 
 }  // namespace zcp

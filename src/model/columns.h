@@ -133,4 +133,19 @@ enum CsiCol : int {
     csiinset = 51,
 };
 
+// Columns of the shaping-length table `zinf` (rows 0..100, columns 1..100). Zone n (1..6) uses
+// columns zonecol(n) + zflat .. zonecol(n) + zextra; the eases sit in columns 6, 16 and 36.
+enum ZinfCol : int {
+    zflat = 1,      // length along midcellloc
+    zbulge = 2,     // length along bulgeloc
+    zaddstart = 3,  // share of the extra length given to the zone's first point
+    zaddend = 4,    // share given to its last point
+    zextra = 5,     // extra length, zbulge - zflat
+    easecut1 = 6,
+    easecut2 = 16,
+    easecutint = 36,
+};
+// Offset of zone n's columns in `zinf`: column zonecol(n) + zflat is its flat length.
+constexpr int zonecol(int n) { return 10 * (n - 1); }
+
 }  // namespace zcp

@@ -214,6 +214,41 @@ struct Design {
     Table1<int> stnpts{"stnpts", {0}, {kMaxRibRow}};
     Table3<double> skinnew{"skinnew", {0, 1, 1}, {kMaxRibRow, kMaxSkinRows, 4}};
 
+    // Geometry kernel tables. Strip corners of a cell laid flat (row = cell, column = quad): first and
+    // second left corners pl1/pl2, first and second right corners pr1/pr2; written by the panel
+    // development and by flatt, read by puntslat and the internal ribs.
+    Table2<double> pl1x{"pl1x", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> pl1y{"pl1y", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> pl2x{"pl2x", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> pl2y{"pl2y", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> pr1x{"pr1x", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> pr1y{"pr1y", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> pr2x{"pr2x", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> pr2y{"pr2y", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    // Seam-edge lengths of the panel pieces (panel, surface 1 extrados / 2 intrados, piece), by llarlr.
+    Table3<double> llarl{"llarl", {0, 1, 1}, {kMaxRibRow, 3, 100}};
+    Table3<double> llarr{"llarr", {0, 1, 1}, {kMaxRibRow, 3, 100}};
+    // Bulge height of cell r (between ribs r-1 and r) at contour point j, by panels3d.
+    Table2<double> hautok{"hautok", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    // Shaping lengths and eases of cell r (columns in columns.h, ZinfCol), by czinf.
+    Table2<double> zinf{"zinf", {0, 1}, {kMaxRibRow, 100}};
+
+    // Wing geometry: values derived before box 1-1 and kept for the later drawings. Text heights of
+    // the notes box; inlet-lip and anchor mark styles of the rib drawings; centroid of the half
+    // wing in % of rib 1's chord; mean inner rib spacing and the layout pitches of the rib grid
+    // (single precision), of the panels (single precision) and the gap between cut panel pieces;
+    // rib seam allowance in cm; leading-edge point of the overview views (0 until found);
+    // 3D points of the mirror of rib 1.
+    double titleh = 0, noteh = 0;
+    int lipmark = 0, anchmark = 0;
+    double centroidpc = 0;
+    double ribspacing = 0, ribpitchx = 0, ribpitchy = 0, panelpitch = 0, piecegap = 0;
+    double sewcm = 0;
+    int nosepoint = 0;
+    Table1<double> mirx{"mirx", {1}, {kMaxPoints}};
+    Table1<double> miry{"miry", {1}, {kMaxPoints}};
+    Table1<double> mirz{"mirz", {1}, {kMaxPoints}};
+
     // Lines: one-side sum of the line lengths (cm, single precision), set with the report.
     double sumlinelen = 0;
 };

@@ -1,0 +1,38 @@
+#include "input/geometry.h"
+
+namespace zcp {
+
+// The 26 header lines: brand, model, the two scales, cells and ribs, the washin law and the wing
+// type, each on its own line between free lines. Derives nhalfribs and the washin span.
+void read_header(FreeReader& r, Design& d) {
+    r.skip(9);
+    r.begin(); r.get(d.brand, 50, "brand"); r.end();
+    r.skip();
+    r.begin(); r.get(d.model, 50, "model"); r.end();
+    r.skip();
+    r.begin(); r.get(d.sheetscale, "layout factor"); r.end();
+    r.skip();
+    r.begin(); r.get(d.wingscale, "wing scale"); r.end();
+    r.skip();
+    const int cells_line = r.line_number();
+    r.begin(); r.get(d.ncells, "number of cells"); r.end();
+    // 200 cells would give a 101st half rib: the per-rib tables hold rows 0 to 100.
+    check_range(r, cells_line, "header", "number of cells", d.ncells, 0, 2 * kMaxRibRow - 1);
+    r.skip();
+    r.begin(); r.get(d.nribs, "number of ribs"); r.end();
+    r.skip();
+    // The washin line: a third value only for mode 2.
+    r.begin();
+    r.get(d.washintip, "washin");
+    r.get(d.washinmode, "washin mode");
+    if (d.washinmode == 2) r.get(d.washinctr, "central washin");
+    r.end();
+    if (d.washinmode == 2) d.washinspan = d.washintip - d.washinctr;
+    r.skip();
+    r.begin(); r.get(d.wingtype, 2, "wing type"); r.get(d.keeprowa, "keep row A option"); r.end();
+    r.skip(2);
+
+    d.nhalfribs = static_cast<int>(static_cast<float>(d.ncells) / 2.0f) + 1;
+}
+
+}  // namespace zcp

@@ -1,0 +1,96 @@
+#include "input/geometry.h"
+#include "format/record.h"
+
+namespace zcp {
+
+namespace {
+
+// Planform and vault, one line per rib; scales the wing lengths and derives the chord.
+void read_planform(FreeReader& r, Design& d) {
+    const double small = f32(0.01);
+    for (int i = 1; i <= d.nhalfribs; ++i) {
+        r.begin();
+        r.get(d.rib(i, ribnum), "rib number");
+        r.get(d.rib(i, planx), "planform x");
+        r.get(d.rib(i, planyle), "leading edge y");
+        r.get(d.rib(i, planyte), "trailing edge y");
+        r.get(d.rib(i, vaultx), "vault x");
+        r.get(d.rib(i, vaultz), "vault z");
+        r.get(d.rib(i, rollangle), "roll angle");
+        r.get(d.rib(i, washpivot), "washin pivot");
+        r.get(d.rib(i, washininput), "washin");
+        r.end();
+        if (d.rib(i, washpivot) == 0.0) d.rib(i, washpivot) = small;
+        if (i == 1 && d.rib(1, vaultx) == 0.0) d.rib(1, vaultx) = small;
+        d.xrib1 = f32(d.rib(1, planx));
+        for (int c : {planx, planyle, planyte, vaultx, vaultz}) d.rib(i, c) = d.rib(i, c) * d.wingscale;
+        d.rib(i, chord) = d.rib(i, planyte) - d.rib(i, planyle);
+    }
+}
+
+// The washin of every rib by the law of the header. When the tip chord equals the centre chord there
+// is no chord loss to spread the law over: every rib then keeps the centre value (0 in mode 1,
+// washinctr in mode 2) and the tip rib gets washintip.
+void compute_washin(Design& d) {
+    const int m = d.nhalfribs;
+    const double c1 = d.rib(1, chord);
+    const double dl = f32(c1 - d.rib(m, chord));
+    const double centre = d.washinmode == 2 ? d.washinctr : 0.0;
+    const double span = d.washinmode == 2 ? d.washinspan : d.washintip;
+    for (int i = 1; i <= m; ++i) {
+        if (d.washinmode == 0) {
+            d.rib(i, washin) = d.rib(i, washininput);
+        } else if (d.washinmode == 1 || d.washinmode == 2) {
+            if (dl != 0.0)
+                d.rib(i, washin) = centre + span * (c1 - d.rib(i, chord)) / dl;
+            else
+                d.rib(i, washin) = i == m && m > 1 ? d.washintip : centre;
+        }
+    }
+}
+
+void read_airfoils(FreeReader& r, Design& d) {
+    r.skip(4);
+    for (int i = 1; i <= d.nhalfribs; ++i) {
+        r.begin();
+        r.get(d.rib(i, ribnum), "rib number");
+        r.get(d.airfname(i), 50, "airfoil file name");
+        r.get(d.rib(i, inletstart), "inlet start");
+        r.get(d.rib(i, inletend), "inlet end");
+        r.get(d.rib(i, inletopen), "inlet open flag");
+        r.get(d.rib(i, vertoffset), "vertical offset");
+        r.get(d.rib(i, relweight), "relative weight");
+        r.get(d.rib(i, minirib), "mini-rib");
+        r.end();
+    }
+}
+
+void read_anchors(FreeReader& r, Design& d) {
+    r.skip(4);
+    for (int i = 1; i <= d.nhalfribs; ++i) {
+        r.begin();
+        r.get(d.rib(i, ribnum), "rib number");
+        r.get(d.rib(i, nanchors), "number of anchors");
+        for (int k = 0; k < 5; ++k) r.get(d.rib(i, anchpct1 + k), "anchor position");
+        r.get(d.rib(i, brakepct), "brake anchor position");
+        r.end();
+    }
+    // Row 0 mirrors rib 1.
+    for (int c = 1; c <= 100; ++c) d.rib(0, c) = d.rib(1, c);
+    d.rib(0, planx) = -d.rib(1, planx);
+    d.rib(0, vaultx) = -d.rib(1, vaultx);
+}
+
+}  // namespace
+
+void read_sections_01_03(FreeReader& r, Design& d, std::ostream& console) {
+    read_planform(r, d);
+    compute_washin(d);
+    console << free_line("01-Planform read");
+    read_airfoils(r, d);
+    console << free_line("02-Airfoils read");
+    read_anchors(r, d);
+    console << free_line("03-Anchors position read");
+}
+
+}  // namespace zcp

@@ -1,0 +1,287 @@
+#include "input/geometry.h"
+#include "format/record.h"
+
+namespace zcp {
+
+namespace {
+
+// Section 04: hole groups. Each group's holes are stored on its first rib and copied to every rib of
+// the group; the last type-11 rib met supplies the holes of the middle unloaded ribs.
+void read_holes(FreeReader& r, Design& d) {
+    r.skip(3);
+    d.nholegr = read_int(r, "number of hole groups");
+    for (int g = 1; g <= d.nholegr; ++g) {
+        int line = r.line_number();
+        const int ini = read_int(r, "first rib of the hole group");
+        check_range(r, line, "04", "first rib of the hole group", ini, 0, kMaxRibRow);
+        line = r.line_number();
+        const int fin = read_int(r, "last rib of the hole group");
+        check_range(r, line, "04", "last rib of the hole group", fin, 0, kMaxRibRow);
+        line = r.line_number();
+        const int n = read_int(r, "number of holes");
+        check_range(r, line, "04", "number of holes", n, 0, kMaxHoles);
+        for (int t = 1; t <= n; ++t) {
+            r.begin();
+            r.get(d.hol(ini, t, holetype), "hole type");
+            r.get(d.hol(ini, t, holex), "hole x");
+            r.get(d.hol(ini, t, holey), "hole y");
+            r.get(d.hol(ini, t, holesizea), "hole size a");
+            r.get(d.hol(ini, t, holesizeb), "hole size b");
+            r.get(d.hol(ini, t, holeangle), "hole angle");
+            r.get(d.hol(ini, t, holeround), "hole corner radius");
+            r.get(d.hol(ini, t, holefield8), "hole value 8");
+            r.end();
+            d.hol(ini, t, holecount) = n;
+        }
+        for (int k = ini; k <= fin; ++k) {
+            for (int t = 1; t <= n; ++t) {
+                for (int f = 1; f <= 9; ++f) d.hol(k, t, f) = d.hol(ini, t, f);
+                if (d.hol(k, t, holetype) == 11.0) {
+                    d.hole11rib = k;
+                    d.nhole11 = n;
+                }
+            }
+        }
+    }
+}
+
+void read_skin_tension(FreeReader& r, Design& d) {
+    r.skip(4);
+    for (int k = 1; k <= 6; ++k) {
+        r.begin();
+        for (int c = 1; c <= 4; ++c) r.get(d.skintens(k, c), "skin tension value");
+        r.end();
+    }
+    d.vr1shift = read_real(r, "type-1 internal rib shift");
+    d.vr1shift4 = f32(d.vr1shift);
+    r.begin();
+    r.get(d.ndif, "points of the adjustment seam");
+    r.get(d.ndifscale, "adjustment scale");
+    r.end();
+}
+
+void read_sewing(FreeReader& r, Design& d) {
+    r.skip(3);
+    r.begin(); r.get(d.sewext, "extrados allowance"); r.get(d.sewextle, "extrados leading-edge allowance");
+    r.get(d.sewextte, "extrados trailing-edge allowance"); r.end();
+    r.begin(); r.get(d.sewint, "intrados allowance"); r.get(d.sewintle, "intrados leading-edge allowance");
+    r.get(d.sewintte, "intrados trailing-edge allowance"); r.end();
+    d.sewrib = read_real(r, "rib allowance");
+    d.sewvrib = read_real(r, "internal rib allowance");
+}
+
+void read_marks(FreeReader& r, Design& d) {
+    r.skip(3);
+    r.begin();
+    r.get(d.markdist, "distance between marks");
+    r.get(d.marksize, "mark size");
+    r.get(d.markinset, "mark inset");
+    r.end();
+}
+
+// Section 08: each value on its own line, a free line between consecutive values.
+void read_calage(FreeReader& r, Design& d) {
+    r.skip(4);
+    d.glideratio = read_real(r, "glide ratio");
+    r.skip();
+    d.cpperc = read_real(r, "centre of pressure");
+    r.skip();
+    d.calageperc = read_real(r, "karabiner position");
+    r.skip();
+    d.riserlen = read_real(r, "risers length");
+    r.skip();
+    d.lineheight = read_real(r, "line height") * d.wingscale;
+    r.skip();
+    d.karadist = read_real(r, "distance between karabiners");
+}
+
+// One path line: the number of levels decides whether levels 1 to 4 (11 integers) or 1 to 5
+// (13 integers) stand on the line.
+void read_path(FreeReader& r, Design& d, int p, int k) {
+    const int line = r.line_number();
+    r.begin();
+    r.get(d.mc(p, k, pathlevels), "number of levels");
+    check_range(r, line, "09", "number of levels of a path", d.mc(p, k, pathlevels), 1, 5);
+    const int last = d.mc(p, k, pathlevels) == 5 ? 11 : 9;
+    for (int f = 2; f <= last; ++f) r.get(d.mc(p, k, f), f % 2 == 0 ? "line level" : "line order");
+    r.get(d.mc(p, k, anchrow), "anchor row");
+    r.get(d.mc(p, k, anchrib), "anchor rib");
+    r.end();
+    check_range(r, line, "09", "anchor rib", d.mc(p, k, anchrib), 0, kMaxRibRow);
+    if (last == 9) d.mc(p, k, 10) = d.mc(p, k, 11) = 0;
+}
+
+void read_line_plans(FreeReader& r, Design& d) {
+    r.skip(3);
+    d.lcentmode = read_real(r, "line centroid mode");
+    int line = r.line_number();
+    d.nplans = read_int(r, "number of line plans");
+    check_range(r, line, "09", "number of line plans", d.nplans, 0, kMaxPlans);
+    for (int p = 1; p <= d.nplans; ++p) {
+        line = r.line_number();
+        d.nlpaths(p) = read_int(r, "number of paths");
+        check_range(r, line, "09", "number of paths", d.nlpaths(p), 0, kMaxPaths);
+        for (int k = 1; k <= d.nlpaths(p); ++k) read_path(r, d, p, k);
+    }
+}
+
+void read_brakes(FreeReader& r, Design& d) {
+    r.skip(3);
+    d.brkmainlen = read_real(r, "first brake level length") * d.wingscale;
+    const int p = d.nplans + 1;
+    const int line = r.line_number();
+    d.nlpaths(p) = read_int(r, "number of brake paths");
+    check_range(r, line, "10", "number of brake paths", d.nlpaths(p), 0, kMaxPaths);
+    for (int k = 1; k <= d.nlpaths(p); ++k) {
+        r.begin();
+        r.get(d.mc(p, k, pathlevels), "number of levels");
+        for (int f = 2; f <= 9; ++f) r.get(d.mc(p, k, f), f % 2 == 0 ? "line level" : "line order");
+        r.get(d.mc(p, k, anchrow), "anchor row");
+        r.get(d.brkanchor(k, 3), "brake anchor (rib.fraction)");
+        r.end();
+        const int ribno = static_cast<int>(d.brkanchor(k, 3));
+        check_range(r, r.line_number() - 1, "10", "brake anchor rib", ribno, 0, kMaxRibRow);
+        d.brkanchor(k, 1) = ribno;
+        d.brkanchor(k, 2) = d.brkanchor(k, 3) - ribno;
+        d.mc(p, k, anchrib) = ribno;
+    }
+    r.skip();
+    r.begin();
+    for (int j = 1; j <= 5; ++j) r.get(d.brkdist(j, 1), "brake position");
+    r.end();
+    r.begin();
+    for (int j = 1; j <= 5; ++j) r.get(d.brkdist(j, 2), "brake displacement");
+    r.end();
+    for (int j = 1; j <= 5; ++j) d.brkdist(j, 2) = d.brkdist(j, 2) * d.wingscale;
+}
+
+void read_ramifications(FreeReader& r, Design& d) {
+    r.skip(3);
+    const int nvalues[4] = {2, 3, 2, 3};
+    for (int k = 1; k <= 4; ++k) {
+        r.begin();
+        for (int j = 1; j <= nvalues[k - 1]; ++j) r.get(d.ramif(k, j), "ramification length");
+        r.end();
+        for (int j = 1; j <= nvalues[k - 1]; ++j) d.ramif(k, j) = d.ramif(k, j) * d.wingscale;
+    }
+}
+
+// Chord of rib k for the section-12 conversions; a rib outside the table ends the run.
+double hv_chord(const FreeReader& r, const Design& d, int line, int k) {
+    check_range(r, line, "12", "rib number", k, 0, kMaxRibRow);
+    return d.rib(k, chord);
+}
+
+// Section 12: rows of 10 reals (12 for types 6 and 16), then scaling and the percent conversions.
+void read_internal_ribs(FreeReader& r, Design& d) {
+    r.skip(3);
+    int line = r.line_number();
+    d.nhv = read_int(r, "number of internal rib rows");
+    check_range(r, line, "12", "number of internal rib rows", d.nhv, 0, kMaxHvRows);
+    r.begin();
+    r.get(d.hvdx, "x spacing");
+    r.get(d.hvdy, "y spacing");
+    r.end();
+    d.hvdx = d.hvdx * d.sheetscale;
+    d.hvdy = d.hvdy * d.sheetscale;
+    std::vector<int> rowline(static_cast<std::size_t>(d.nhv) + 1, 0);
+    for (int k = 1; k <= d.nhv; ++k) {
+        rowline[static_cast<std::size_t>(k)] = r.line_number();
+        r.begin();
+        r.get(d.hvribs(k, 1), "row index");
+        r.get(d.hvribs(k, 2), "row type");
+        const double t = d.hvribs(k, 2);
+        const int n = (t == 6.0 || t == 16.0) ? 12 : 10;
+        for (int c = 3; c <= n; ++c) r.get(d.hvribs(k, c), "row value");
+        r.end();
+    }
+    for (int k = 1; k <= d.nhv; ++k) {
+        line = rowline[static_cast<std::size_t>(k)];
+        for (int c = 15; c <= 20; ++c) d.hvribs(k, c) = 0;
+        const double t = d.hvribs(k, 2);
+        auto scale = [&](int c) { d.hvribs(k, c) = d.hvribs(k, c) * d.wingscale; };
+        if (t == 1.0) scale(7);
+        if (t == 2.0 || t == 4.0) scale(7), scale(8);
+        if (t == 3.0 && d.hvribs(k, 9) != 1.0) scale(7), scale(8);
+        if (t == 5.0) scale(10);
+        if (t == 6.0) scale(6), scale(7), scale(11), scale(12);
+
+        const int rr = static_cast<int>(d.hvribs(k, 3));
+        // Type 3 given in % of chord: column 8 on the neighbour rib that columns 5 and 6 name.
+        if (t == 3.0 && d.hvribs(k, 9) == 1.0) {
+            d.hvribs(k, 7) = hv_chord(r, d, line, rr) * d.hvribs(k, 7) / 100;
+            const double c5 = d.hvribs(k, 5), c6 = d.hvribs(k, 6);
+            bool convert = true;
+            int q = rr;
+            if (c5 == 1.0 && c6 == 0.0) q = rr - 1;
+            else if (c5 == 0.0 && c6 == 1.0) q = rr + 1;
+            else if (!(c5 == 1.0 && c6 == 1.0)) convert = false;
+            if (convert) d.hvribs(k, 8) = hv_chord(r, d, line, q) * d.hvribs(k, 8) / 100;
+        }
+        const double p7 = d.hvribs(k, 7), p8 = d.hvribs(k, 8);
+        auto ch = [&](int rib) { return hv_chord(r, d, line, rib); };
+        if (t == 11.0) {
+            d.hvribs(k, 17) = p7;
+            d.hvribs(k, 7) = ch(rr) * p7 / 100;
+            d.hvribs(k, 20) = ch(static_cast<int>(d.hvribs(k, 5))) * p7 / 100 - d.hvribs(k, 7);
+            d.hvribs(k, 2) = 1;
+        } else if (t == 12.0) {
+            d.hvribs(k, 18) = p8;
+            d.hvribs(k, 7) = ch(rr) * p7 / 100;
+            d.hvribs(k, 8) = ch(rr) * p8 / 100;
+            d.hvribs(k, 15) = ch(rr - 1) * p8 / 100 - d.hvribs(k, 8);
+            d.hvribs(k, 17) = ch(rr + 1) * p8 / 100 - d.hvribs(k, 8);
+            d.hvribs(k, 2) = 2;
+        } else if (t == 13.0) {
+            d.hvribs(k, 17) = p7;
+            d.hvribs(k, 18) = p8;
+            d.hvribs(k, 7) = ch(rr) * p7 / 100;
+            d.hvribs(k, 8) = ch(rr) * p8 / 100;
+            d.hvribs(k, 15) = ch(rr - 1) * p8 / 100 - d.hvribs(k, 8);
+            d.hvribs(k, 16) = ch(rr + 1) * p8 / 100 - d.hvribs(k, 8);
+            d.hvribs(k, 2) = 3;
+        } else if (t == 14.0) {
+            d.hvribs(k, 17) = p7;
+            d.hvribs(k, 18) = p8;
+            d.hvribs(k, 7) = ch(rr) * p7 / 100;
+            d.hvribs(k, 8) = ch(rr) * p8 / 100;
+            d.hvribs(k, 15) = ch(rr - 1) * p7 / 100 - d.hvribs(k, 7);
+            d.hvribs(k, 16) = ch(rr + 2) * p7 / 100 - d.hvribs(k, 7);
+            d.hvribs(k, 2) = 4;
+        } else if (t == 15.0) {
+            d.hvribs(k, 10) = ch(rr) * d.hvribs(k, 10) / 100;
+            d.hvribs(k, 2) = 5;
+        } else if (t == 16.0) {
+            d.hvribs(k, 6) = ch(rr) * d.hvribs(k, 6) / 100;
+            d.hvribs(k, 7) = ch(rr) * d.hvribs(k, 7) / 100;
+            d.hvribs(k, 11) = ch(static_cast<int>(d.hvribs(k, 8))) * d.hvribs(k, 11) / 100;
+            d.hvribs(k, 12) = ch(static_cast<int>(d.hvribs(k, 8))) * d.hvribs(k, 12) / 100;
+            d.hvribs(k, 2) = 6;
+        }
+    }
+}
+
+}  // namespace
+
+void read_sections_04_12(FreeReader& r, Design& d, std::ostream& console) {
+    read_holes(r, d);
+    console << free_line("04-Airfoil holes read");
+    read_skin_tension(r, d);
+    console << free_line("05-Skin tension read");
+    read_sewing(r, d);
+    console << free_line("06-Sewing allowances read");
+    read_marks(r, d);
+    console << free_line("07-Marks read");
+    read_calage(r, d);
+    console << free_line("08-Calage read");
+    read_line_plans(r, d);
+    console << free_line("09-Lines read");
+    read_brakes(r, d);
+    console << free_line("10-Brakes read");
+    read_ramifications(r, d);
+    console << free_line("11-Ramifications read");
+    read_internal_ribs(r, d);
+    console << free_line("12-H V VH ribs read");
+}
+
+}  // namespace zcp

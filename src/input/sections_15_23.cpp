@@ -1,0 +1,193 @@
+#include "input/geometry.h"
+#include "format/record.h"
+
+namespace zcp {
+
+namespace {
+
+// Sections 15 and 16: colour groups, each a rib and its points.
+void read_colours(FreeReader& r, const char* section, int& ngroups, Table1<int>& colrib, Table1<int>& coln,
+                  Table2<int>& npc3, Table2<double>& xpc1, Table2<double>& xpc2) {
+    r.skip(3);
+    ngroups = read_count(r, section, "number of colour groups", kMaxColGroups);
+    for (int o = 1; o <= ngroups; ++o) {
+        const int line = r.line_number();
+        r.begin();
+        r.get(colrib(o), "colour rib");
+        r.get(coln(o), "number of colour points");
+        r.end();
+        check_range(r, line, section, "colour rib", colrib(o), 0, kMaxRibRow);
+        check_range(r, line, section, "number of colour points", coln(o), 0, kMaxColGroups);
+        for (int t = 1; t <= coln(o); ++t) {
+            r.begin();
+            r.get(npc3(o, t), "colour point number");
+            r.get(xpc1(o, t), "colour point position");
+            r.get(xpc2(o, t), "colour point kind");
+            r.end();
+        }
+    }
+}
+
+void read_extra_points(FreeReader& r, Design& d) {
+    r.skip(3);
+    d.nxpts = read_count(r, "17", "number of additional points", kMaxXpts);
+    for (int k = 1; k <= d.nxpts; ++k) {
+        r.begin();
+        r.get(d.xptx(k), "point x");
+        r.get(d.xpty(k), "point y");
+        r.end();
+    }
+}
+
+void read_elastic(FreeReader& r, Design& d) {
+    r.skip(3);
+    r.begin(); r.get(d.totload, "total load"); r.end();
+    for (int n = 2; n <= 5; ++n) {
+        r.begin();
+        for (int a = 1; a <= n; ++a) r.get(d.loadshare(n, a), "load share");
+        r.end();
+    }
+    for (int k = 1; k <= 5; ++k) {
+        r.begin();
+        for (int c = 1; c <= 4; ++c) r.get(d.elastk(k, c), "elastic coefficient");
+        r.end();
+    }
+}
+
+// Section 19: layer names, read and not used (the writers use fixed layer names).
+void read_layer_names(FreeReader& r) {
+    r.skip(3);
+    int n = 0;
+    r.begin(); r.get(n, "number of layer names"); r.end();
+    std::string label, name;
+    for (int k = 1; k <= n; ++k) {
+        r.begin();
+        r.get(label, 50, "layer label");
+        r.get(name, 50, "layer name");
+        r.end();
+    }
+}
+
+void read_mark_types(FreeReader& r, Design& d) {
+    r.skip(3);
+    const int n = read_count(r, "20", "number of mark types", kMaxMarkRows);
+    MarkTypes& m = d.markstypes;
+    std::string label;
+    for (int k = 1; k <= n; ++k) {
+        r.begin();
+        r.get(label, 50, "mark label");
+        r.get(m.typm1(k), "mark type 1");
+        r.get(m.typm2(k), "mark type 2");
+        r.get(m.typm3(k), "mark type 3");
+        r.get(m.typm4(k), "mark type 4");
+        r.get(m.typm5(k), "mark type 5");
+        r.get(m.typm6(k), "mark type 6");
+        r.end();
+    }
+}
+
+// The four lines of a type-1 rod group of set c.
+void read_rod_group_1(FreeReader& r, Design& d, int c, int a) {
+    r.begin();
+    for (int f = 1; f <= 3; ++f) r.get(d.jgroup(c, a, f), "rod group value");
+    r.end();
+    r.begin();
+    for (int f = 1; f <= 4; ++f) r.get(d.xextraa(c, a, f), "extrados rod value");
+    r.end();
+    r.begin();
+    for (int f = 1; f <= 4; ++f) r.get(d.xintraa(c, a, f), "intrados rod value");
+    r.end();
+    r.begin();
+    for (int f = 1; f <= 4; ++f) r.get(d.sjoo(c, a, f), "rod drawing value");
+    r.end();
+}
+
+void read_rod_group_2(FreeReader& r, Design& d, int c, int a) {
+    r.begin();
+    for (int f = 1; f <= 3; ++f) r.get(d.jgroup(c, a, f), "rod group value");
+    r.end();
+    r.begin();
+    for (int f = 1; f <= 5; ++f) r.get(d.x21(c, a, f), "straight rod value");
+    r.end();
+    r.begin();
+    for (int f = 1; f <= 4; ++f) r.get(d.sjoo(c, a, f), "rod drawing value");
+    r.end();
+}
+
+void read_rods(FreeReader& r, Design& d) {
+    r.skip(3);
+    r.begin(); r.get(d.jmode, "rod mode"); r.end();
+    if (d.jmode == 0) {
+        d.njsets = 0;
+    } else if (d.jmode == 1) {
+        const int ng = read_count(r, "21", "number of rod groups", kMaxRodGroups);
+        for (int a = 1; a <= ng; ++a) read_rod_group_1(r, d, 1, a);
+        d.njsets = 1;
+        d.jset(1, 1) = 1;
+        d.jset(1, 2) = 1;
+        d.jset(1, 3) = ng;
+    } else if (d.jmode == 2) {
+        d.njsets = read_count(r, "21", "number of rod sets", kMaxRodSets);
+        for (int c = 1; c <= d.njsets; ++c) {
+            r.begin();
+            r.get(d.jset(c, 1), "rod set id");
+            r.get(d.jset(c, 2), "rod set type");
+            r.end();
+            const int type = d.jset(c, 2);
+            if (type != 1 && type != 2) continue;
+            d.jset(c, 3) = read_count(r, "21", "number of rod groups", kMaxRodGroups);
+            for (int a = 1; a <= d.jset(c, 3); ++a) {
+                if (type == 1) read_rod_group_1(r, d, c, a);
+                else read_rod_group_2(r, d, c, a);
+            }
+        }
+    }
+}
+
+void read_mylars(FreeReader& r, Design& d) {
+    r.skip(3);
+    r.begin(); r.get(d.mymode, "mylar mode"); r.end();
+    d.nmylars = 0;
+    if (d.mymode == 1) {
+        d.nmylars = read_count(r, "22", "number of mylar groups", kMaxMylars);
+        for (int a = 1; a <= d.nmylars; ++a) {
+            r.begin();
+            for (int f = 1; f <= 3; ++f) r.get(d.mygroup(a, f), "mylar group value");
+            r.end();
+            r.begin();
+            for (int f = 1; f <= 6; ++f) r.get(d.mydef(a, f), "mylar shape value");
+            r.end();
+        }
+    }
+    // Each rib gets the position in the list of the last group that covers it.
+    for (int h = 1; h <= d.nhalfribs; ++h) d.rib(h, mylargroup) = 0;
+    for (int a = 1; a <= d.nmylars; ++a)
+        for (int h = 1; h <= d.nhalfribs; ++h)
+            if (d.mygroup(a, 2) <= h && h <= d.mygroup(a, 3)) d.rib(h, mylargroup) = a;
+}
+
+}  // namespace
+
+void read_sections_15_23(FreeReader& r, Design& d, std::ostream& console) {
+    read_colours(r, "15", d.ncolext, d.colextrib, d.colextn, d.npc3e, d.xpc1e, d.xpc2e);
+    console << free_line("15-Extrados colors read");
+    read_colours(r, "16", d.ncolint, d.colintrib, d.colintn, d.npc3i, d.xpc1i, d.xpc2i);
+    console << free_line("16-Intrados colors read");
+    read_extra_points(r, d);
+    console << free_line("17-Aditional rib points read");
+    read_elastic(r, d);
+    console << free_line("18-Elastic lines corrections read");
+    read_layer_names(r);
+    console << free_line("19-DXF layer names read");
+    read_mark_types(r, d);
+    console << free_line("20-DXF mark types read");
+    read_rods(r, d);
+    console << free_line("21-Joncs definition read");
+    read_mylars(r, d);
+    console << free_line("22-Nose mylars definition read");
+    r.skip(3);
+    r.begin(); r.get(d.tabreinf, "tab reinforcement"); r.end();
+    console << free_line("23-Tab reinforcements definition read");
+}
+
+}  // namespace zcp

@@ -1,0 +1,289 @@
+#include "input/geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+#include "geometry_text.h"
+#include "model/errors.h"
+
+namespace zcp {
+namespace {
+
+using testing::GeometryText;
+
+std::unique_ptr<Design> read(const GeometryText& g, std::string* console = nullptr) {
+    auto d = std::make_unique<Design>();
+    FreeReader r("zephyrcanopus.txt", g.str());
+    std::ostringstream con;
+    read_geometry(r, *d, con);
+    if (console) *console = con.str();
+    return d;
+}
+
+std::string error_of(const GeometryText& g) {
+    try {
+        read(g);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(Geometry, ConsoleLinesOfEverySection) {
+    std::string con;
+    read(GeometryText{}, &con);
+    EXPECT_EQ(con,
+              " 01-Planform read\n 02-Airfoils read\n 03-Anchors position read\n 04-Airfoil holes read\n"
+              " 05-Skin tension read\n 06-Sewing allowances read\n 07-Marks read\n 08-Calage read\n"
+              " 09-Lines read\n 10-Brakes read\n 11-Ramifications read\n 12-H V VH ribs read\n"
+              " 15-Extrados colors read\n 16-Intrados colors read\n 17-Aditional rib points read\n"
+              " 18-Elastic lines corrections read\n 19-DXF layer names read\n 20-DXF mark types read\n"
+              " 21-Joncs definition read\n 22-Nose mylars definition read\n"
+              " 23-Tab reinforcements definition read\n 24-General 2D DXF options read\n"
+              " 25-General 3D DXF options read\n 26-Glue vents read\n 27-Special wingtip read\n"
+              " 28-Parameters for calage variation read\n 29-3D-Shaping read\n"
+              " 30-Airfoil modification read\n 31-New skin tension read\n");
+}
+
+TEST(Geometry, HalfRibsFromCells) {
+    const int cases[][2] = {{35, 18}, {36, 19}, {1, 1}, {0, 1}, {4, 3}, {199, 100}};
+    for (const auto& c : cases) {
+        GeometryText g;
+        g.ncells = c[0];
+        EXPECT_EQ(read(g)->nhalfribs, c[1]) << c[0] << " cells";
+    }
+    GeometryText g;
+    g.ncells = 200;
+    EXPECT_EQ(error_of(g), "zephyrcanopus.txt:18: section header: number of cells = 200 lies outside 0..199");
+}
+
+TEST(Geometry, HeaderTextsAndWashinLine) {
+    GeometryText g;
+    g.brand = "My Wing";
+    g.wingtype = "ds2 1";
+    g.washin = "3.5 0 7";
+    auto d = read(g);
+    EXPECT_EQ(d->brand, "My" + std::string(48, ' '));
+    EXPECT_EQ(d->model, "Model X" + std::string(43, ' '));
+    EXPECT_EQ(d->wingtype, "ds");
+    EXPECT_EQ(d->keeprowa, 1);
+    EXPECT_EQ(d->washinmode, 0);
+    EXPECT_EQ(d->washintip, 3.5);
+    EXPECT_EQ(d->washinctr, 0.0);
+    // Mode 0 takes the washin of each row (field 9 = the rib number in the default rows).
+    EXPECT_EQ(d->rib(3, washin), 3.0);
+
+    g.washin = "3.5 2 1.0";
+    d = read(g);
+    EXPECT_EQ(d->washinmode, 2);
+    EXPECT_EQ(d->washinctr, 1.0);
+    EXPECT_EQ(d->washinspan, 2.5);
+}
+
+TEST(Geometry, PlanformScalingWashinAndRowZero) {
+    GeometryText g;
+    g.ncells = 4;  // ribs 1 to 3
+    g.wingscale = "1.5";
+    g.washin = "4 1";
+    g.s01 = "1 0 10 250 0 0 0 0 0\n2 100 20 195 90 -10 5 30 0\n3 200 40 140 180 -40 20 0.001 0\n";
+    auto d = read(g);
+    EXPECT_EQ(d->rib(1, chord), 360.0);             // (250 - 10) * 1.5
+    EXPECT_EQ(d->rib(1, washpivot), f32(0.01));     // 0 becomes single-precision 0.01
+    EXPECT_EQ(d->rib(3, washpivot), 0.001);
+    EXPECT_EQ(d->rib(1, vaultx), f32(0.01) * 1.5);  // rib 1's vault x of 0 is set off the centre line
+    EXPECT_EQ(d->rib(2, vaultx), 135.0);
+    EXPECT_EQ(d->xrib1, 0.0);
+    // Chords 360, 262.5, 150: washin grows with the chord loss to 4 at the tip.
+    EXPECT_EQ(d->rib(1, washin), 0.0);
+    EXPECT_DOUBLE_EQ(d->rib(2, washin), 4.0 * (360.0 - 262.5) / f32(210.0));
+    EXPECT_EQ(d->rib(3, washin), 4.0);
+    // Row 0 mirrors rib 1.
+    EXPECT_EQ(d->rib(0, planx), -d->rib(1, planx));
+    EXPECT_EQ(d->rib(0, vaultx), -d->rib(1, vaultx));
+    EXPECT_EQ(d->rib(0, chord), d->rib(1, chord));
+    EXPECT_EQ(d->rib(0, anchpct1 + 1), 35.0);
+    EXPECT_EQ(d->rib(0, brakepct), 95.0);
+}
+
+TEST(Geometry, WashinWithoutChordLoss) {
+    GeometryText g;
+    g.washin = "4 1";
+    g.s01 = "1 0 0 200 0 0 0 25 0\n2 100 0 200 100 0 0 25 0\n3 200 0 200 200 0 0 25 0\n";
+    auto d = read(g);
+    EXPECT_EQ(d->rib(1, washin), 0.0);
+    EXPECT_EQ(d->rib(2, washin), 0.0);
+    EXPECT_EQ(d->rib(3, washin), 4.0);
+}
+
+TEST(Geometry, HolesCopiedAndTypeElevenSource) {
+    GeometryText g;
+    g.ncells = 16;  // 9 half ribs
+    g.s04 = "2\n"
+            "5\n8\n2\n11 30 2 10 5 0 0 0\n1 50 1 8 4 0 0 0\n"
+            "2\n2\n1\n11 40 1 9 3 0 0 0\n";
+    auto d = read(g);
+    EXPECT_EQ(d->hol(7, 2, holetype), 1.0);
+    EXPECT_EQ(d->hol(7, 2, holex), 50.0);
+    EXPECT_EQ(d->hol(7, 1, holecount), 2.0);
+    EXPECT_EQ(d->hol(9, 1, holetype), 0.0);
+    EXPECT_EQ(d->hole11rib, 2);
+    EXPECT_EQ(d->nhole11, 1);
+
+    g.s04 = "1\n1\n1\n21\n";
+    EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(26 + 3 * 9 + 8 + 3 + 4) +
+                               ": section 04: number of holes = 21 lies outside 0..20");
+}
+
+TEST(Geometry, PathsBrakesAndRamifications) {
+    GeometryText g;
+    g.wingscale = "2";
+    g.s09 = "1\n1\n2\n"
+            "3 1 1 2 1 3 1 0 0 1 2\n"
+            "5 1 1 2 1 3 1 4 1 5 1 1 3\n";
+    g.s10 = "100\n1\n3 1 1 2 1 3 1 0 0 1 7.25\nfree\n0 25 50 75 100\n0 5 10 15 20\n";
+    auto d = read(g);
+    EXPECT_EQ(d->nplans, 1);
+    EXPECT_EQ(d->mc(1, 1, pathlevels), 3);
+    EXPECT_EQ(d->mc(1, 1, anchrow), 1);
+    EXPECT_EQ(d->mc(1, 1, anchrib), 2);
+    EXPECT_EQ(d->mc(1, 1, 10), 0);
+    EXPECT_EQ(d->mc(1, 2, 10), 5);
+    EXPECT_EQ(d->mc(1, 2, 11), 1);
+    EXPECT_EQ(d->mc(1, 2, anchrib), 3);
+    EXPECT_EQ(d->brkmainlen, 200.0);
+    EXPECT_EQ(d->brkanchor(1, 1), 7.0);
+    EXPECT_EQ(d->brkanchor(1, 2), 0.25);
+    EXPECT_EQ(d->mc(2, 1, anchrib), 7);
+    EXPECT_EQ(d->brkdist(3, 2), 20.0);
+    EXPECT_EQ(d->ramif(2, 3), 40.0);
+    EXPECT_EQ(d->lineheight, 1300.0);
+
+    g.s09 = "1\n10\n";
+    EXPECT_NE(error_of(g).find("section 09: number of line plans = 10 lies outside 0..9"), std::string::npos);
+}
+
+TEST(Geometry, InternalRibRowsAndPercentConversions) {
+    GeometryText g;
+    g.ncells = 14;  // 8 half ribs
+    g.wingscale = "2";
+    // Chords (scaled) 200, 190, 180 on ribs 5, 6, 7.
+    g.s01.clear();
+    for (int i = 1; i <= 8; ++i) {
+        const int c = i == 5 ? 100 : i == 6 ? 95 : i == 7 ? 90 : 120;
+        g.s01 += std::to_string(i) + " " + std::to_string(50 * (i - 1)) + " 0 " + std::to_string(c) + " " +
+                 std::to_string(50 * (i - 1)) + " 0 0 25 0\n";
+    }
+    g.s12 = "3\n10 20\n"
+            "1 13 6 0 0 0 30 40 0 0\n"
+            "2 1 3 0 0 0 10 0 0 0\n"
+            "3 16 2 0 0 50 60 4 0 0 70 80\n";
+    auto d = read(g);
+    EXPECT_EQ(d->hvdx, 10.0);
+    EXPECT_EQ(d->hvribs(1, 2), 3.0);
+    EXPECT_EQ(d->hvribs(1, 7), 57.0);
+    EXPECT_EQ(d->hvribs(1, 8), 76.0);
+    EXPECT_EQ(d->hvribs(1, 15), 4.0);
+    EXPECT_EQ(d->hvribs(1, 16), -4.0);
+    EXPECT_EQ(d->hvribs(1, 17), 30.0);
+    EXPECT_EQ(d->hvribs(1, 18), 40.0);
+    EXPECT_EQ(d->hvribs(2, 7), 20.0);   // type 1 scaled by the wing scale
+    EXPECT_EQ(d->hvribs(3, 2), 6.0);    // code 16: 12 values on the line
+    EXPECT_EQ(d->hvribs(3, 6), 120.0);  // 240 * 50 / 100
+    EXPECT_EQ(d->hvribs(3, 12), 80.0 * 240.0 / 100.0);
+
+    g.s12 = "1\n10 20\n1 13 0 0 0 0 30 40 0 0\n";  // rib 0 has no rib -1
+    EXPECT_NE(error_of(g).find("section 12: rib number = -1 lies outside 0..100"), std::string::npos);
+}
+
+TEST(Geometry, MarksRodsMylars) {
+    GeometryText g;
+    g.ncells = 16;
+    g.s20 = "2\npoints 1 5.0 0 2 3 4\ninlet 2 6 0 1 0 0\n";
+    g.s21 = "2\n2\n1 1\n1\n1 1 4\n10 90 3 2\n20 80 2 2\n1 2 3 4\n2 2\n1\n1 5 9\n10 5 60 2 1.5\n1 2 3 4\n";
+    g.s22 = "1\n2\n1 3 6\n1 2 3 4 5 6\n2 5 8\n6 5 4 3 2 1\n";
+    auto d = read(g);
+    EXPECT_EQ(d->markstypes.typm1(1), 1);
+    EXPECT_EQ(d->markstypes.typm2(1), 5.0);
+    EXPECT_EQ(d->markstypes.typm4(2), 1);
+    EXPECT_EQ(d->njsets, 2);
+    EXPECT_EQ(d->jset(2, 2), 2);
+    EXPECT_EQ(d->x21(2, 1, 5), 1.5);
+    EXPECT_EQ(d->xintraa(1, 1, 2), 80.0);
+    const int want[] = {0, 0, 0, 1, 1, 2, 2, 2, 2, 0};
+    for (int h = 1; h <= 9; ++h) EXPECT_EQ(d->rib(h, mylargroup), want[h]) << h;
+
+    g.s20 = "1\npoints 1.0 5.0 0 2 3 4\n";
+    EXPECT_NE(error_of(g).find("expected an integer (mark type 1), found \"1.0\""), std::string::npos);
+    g.s20 = "0\n";
+    g.s21 = "1\n1\n1 1 4\n10 90 3 2\n20 80 2 2\n1 2 3 4\n";  // mode 1: one set of type 1
+    d = read(g);
+    EXPECT_EQ(d->njsets, 1);
+    EXPECT_EQ(d->jset(1, 1), 1);
+    EXPECT_EQ(d->jset(1, 3), 1);
+}
+
+TEST(Geometry, ColoursVentsTipShapingThicknessSkin) {
+    GeometryText g;
+    g.ncells = 16;  // 9 half ribs
+    g.s26 = "1\n1 1\n2 0\n3 0\n4 0\n5 0\n6 0\n7 4 2.5 3.0\n8 -1\n9 0\n";
+    g.s27 = "1\nle 0\nte 45\n";
+    g.s29 = "2\n0\ngroups 1\ng 1 2 5\nup 1 0\n1 20 35 1.5\nlo 1 0\n1 30 40 0.5\nfree\n"
+            "c1 0 1 3 0\nc2 0 1 3 0\nc3 0 1 3 0\nc4 0 1 3 0\nc5 1 2 4 1\n";
+    g.s30 = "2\n";
+    g.s31 = "1\n2\nfree\n1 1 5 3 0\n1 10 1 20 2\n2 50 2 60 3\n3 90 1 95 1\nfree\n1 6 9 2 0\n1 5 5 5 5\n2 6 6 6 6\n";
+    auto d = read(g);
+    EXPECT_EQ(d->colours(2), 30);
+    EXPECT_EQ(d->colours(16), 30);
+    EXPECT_EQ(d->surf3dcol(1), 5);
+    EXPECT_EQ(d->rib(7, venttype), 4.0);
+    EXPECT_EQ(d->csi(6, ventpar), 2.5);
+    EXPECT_EQ(d->csi(6, ventpar + 1), 3.0);
+    EXPECT_EQ(d->rib(0, venttype), 1.0);
+    // Tip rebuilt from rib 8: leading edge straight on, trailing edge at 45 degrees.
+    EXPECT_EQ(d->rib(9, planyle), d->rib(8, planyle));
+    EXPECT_DOUBLE_EQ(d->rib(9, planyte), d->rib(8, planyte) + std::tan(45 * d->pi / 180) * 50);
+    EXPECT_EQ(d->rib(9, chord), d->rib(9, planyte) - d->rib(9, planyle));
+    EXPECT_EQ(d->shapemode, 1);
+    EXPECT_EQ(d->rib(3, shapegroup), 1.0);
+    EXPECT_EQ(d->rib(6, shapegroup), 0.0);
+    EXPECT_EQ(d->shapeupval(1, 1), 1.5);
+    EXPECT_EQ(d->iupp(1, 2, 1), 0);  // mode 2 keeps only the ease
+    EXPECT_EQ(d->iupp(1, 3, 1), 0);
+    EXPECT_EQ(d->shapeloval(1, 1), 0.5);
+    EXPECT_EQ(d->curve3d(5, 3), 4);
+    EXPECT_EQ(d->rib(4, thickfactor), 0.0);  // flag 2 leaves every factor 0
+    EXPECT_EQ(d->stnpts(3), 3);
+    EXPECT_EQ(d->stnpts(7), 2);
+    EXPECT_EQ(d->stnpts(0), 3);
+    EXPECT_EQ(d->skinnew(0, 2, 3), 60.0);
+    EXPECT_EQ(d->skinnew(8, 2, 4), 6.0);
+
+    g.s29 = GeometryText{}.s29;  // mode 0: one group over all ribs, no cuts
+    g.s30 = "0\n";
+    d = read(g);
+    EXPECT_EQ(d->shapemode, 1);
+    EXPECT_EQ(d->nshapegr, 1);
+    EXPECT_EQ(d->shapefin(1), 9);
+    EXPECT_EQ(d->rib(9, thickfactor), 1.0);
+}
+
+TEST(Geometry, EndOfFileNamesTheItem) {
+    GeometryText g;
+    std::string text = g.str();
+    text = text.substr(0, text.rfind("title"));  // drop the last section
+    FreeReader r("zephyrcanopus.txt", text);
+    Design d;
+    std::ostringstream con;
+    try {
+        read_geometry(r, d, con);
+        ADD_FAILURE();
+    } catch (const InputError& e) {
+        EXPECT_NE(std::string(e.what()).find("unexpected end of file"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace zcp
