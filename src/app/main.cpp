@@ -12,7 +12,7 @@ int main() {
         zcp::run(std::cout);
     } catch (const std::exception& e) {
         std::cout.flush();
-        std::cerr << "zephyrcanopus: " << e.what() << '\n';
+        std::cerr << e.what() << '\n';
         return 1;
     }
     std::cout.flush();

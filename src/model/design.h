@@ -40,6 +40,14 @@ struct MarkTypes {
     Table1<double> typm6{"typm6", {1}, {50}};
 };
 
+// Working arrays of the vent piece drawer: the vent piece turned and moved onto the panel piece it
+// continues (row = panel, layers seaml..cutr and, at its two ends, the end-band layers; the same
+// shape as uf/vf). Kept apart from the panel plans' arrays; no value passes from one call to the next.
+struct VentWork {
+    Table3<double> ufa{"ufa", {0, 0, 0}, {100, 500, 25}};
+    Table3<double> vfa{"vfa", {0, 0, 0}, {100, 500, 25}};
+};
+
 // Capacities of the tables, used by the readers to reject counts over capacity.
 constexpr int kMaxRibRow = 100;     // rows 0..100 of every per-rib table
 constexpr int kMaxPoints = 500;     // points 1..500 of a rib
@@ -168,6 +176,18 @@ struct Design {
     Table3<double> sjoo{"sjoo", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 4}};
     Table3<double> x21{"x21", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 5}};
 
+    // Nylon rods on the ribs: the hand-over tables the rib plans fill for the rod group being drawn
+    // (row = group of the current set): intrados and extrados parts of a type-1 rod (columns 1..4
+    // used), pocket widths of a type-1 (rodw) and a type-2 (rodw2) rod in mm; the rod polylines of
+    // each rib (x in columns 1..n, y in 501..500+n, cm); and the rod lengths joncf(rib, set, group, 2).
+    Table2<double> rodlo{"rodlo", {0, 1}, {kMaxRodGroups, 10}};
+    Table2<double> rodup{"rodup", {0, 1}, {kMaxRodGroups, 10}};
+    Table2<double> rodw{"rodw", {0, 1}, {kMaxRodGroups, 4}};
+    Table2<double> rodw2{"rodw2", {0, 1}, {kMaxRodGroups, 4}};
+    Table2<double> xjonc{"xjonc", {0, 1}, {kMaxRibRow, 5000}};
+    Table2<double> xjonc2{"xjonc2", {0, 1}, {kMaxRibRow, 5000}};
+    Table<double, 4> joncf{"joncf", {0, 1, 1, 1}, {kMaxRibRow, kMaxRodSets, kMaxRodGroups, 2}};
+
     // Section 22: nose mylars.
     int mymode = 0, nmylars = 0;
     Table2<int> mygroup{"mygroup", {1, 1}, {kMaxMylars, 3}};
@@ -184,6 +204,8 @@ struct Design {
     // Section 26: glue vents; `csi` is the per-panel vent table.
     int ventmode = 0;
     Table2<double> csi{"csi", {0, 1}, {kMaxRibRow, 60}};
+    // Vent piece drawer's own working arrays, apart from the panel plans' uf/vf.
+    VentWork ventwork;
 
     // Section 27: special wing tip (angles in radians).
     int tipflag = 0;
@@ -251,6 +273,15 @@ struct Design {
 
     // Lines: one-side sum of the line lengths (cm, single precision), set with the report.
     double sumlinelen = 0;
+
+    // Rib plans: the contour point of rib i-1 where the extrados (mribjup) and the intrados (mribjlo)
+    // part of the mini-rib drawn at rib i ends (indices held as reals, 0 = no mini-rib); the contour
+    // segments holding each rib's anchors k = 1..6 (brake 6): janchup the extrados segment j-1..j,
+    // janchlo the segment j..j+1 (indices held as reals, 0 = not found).
+    Table1<double> mribjup{"mribjup", {0}, {kMaxRibRow}};
+    Table1<double> mribjlo{"mribjlo", {0}, {kMaxRibRow}};
+    Table2<double> janchup{"janchup", {0, 1}, {kMaxRibRow, 10}};
+    Table2<double> janchlo{"janchlo", {0, 1}, {kMaxRibRow, 10}};
 };
 
 }  // namespace zcp

@@ -1,0 +1,60 @@
+#include <cmath>
+
+#include "geom/geom.h"
+#include "model/columns.h"
+
+namespace zcp {
+
+namespace {
+
+// Band points and outer corners of one end e of piece row i. The band line lies at the distance
+// wcm from the seam end line, above it (side +1, the upper end) or below it (side -1, the lower
+// end); (c1, c2) are the points of the cut-edge end segment met by the band line in corner mode 1.
+void end_band(int i, Table3<double>& xcv, Table3<double>& ycv, int e, double side, double wcm, double wllat,
+              int c1, int c2, int icorner) {
+    const double px = xcv(i, e, seaml), py = ycv(i, e, seaml);
+    const double qx = xcv(i, e, seamr), qy = ycv(i, e, seamr);
+    const double theta = std::atan((qy - py) / (qx - px));
+    const double nx = -std::sin(theta), ny = std::cos(theta);  // unit normal, Y component >= 0
+    const double w = side * wcm;
+    const double blx = px + w * nx, bly = py + w * ny;
+    const double brx = qx + w * nx, bry = qy + w * ny;
+    xcv(i, e, endbandl) = blx;
+    ycv(i, e, endbandl) = bly;
+    xcv(i, e, endbandr) = brx;
+    ycv(i, e, endbandr) = bry;
+    if (icorner == 1) {
+        const double xa[2] = {blx, brx}, ya[2] = {bly, bry};
+        const double xl[2] = {xcv(i, c1, cutl), xcv(i, c2, cutl)}, yl[2] = {ycv(i, c1, cutl), ycv(i, c2, cutl)};
+        const double xr[2] = {xcv(i, c1, cutr), xcv(i, c2, cutr)}, yr[2] = {ycv(i, c1, cutr), ycv(i, c2, cutr)};
+        xrxs(xa, ya, xl, yl, xcv(i, e, endcornl), ycv(i, e, endcornl));
+        xrxs(xa, ya, xr, yr, xcv(i, e, endcornr), ycv(i, e, endcornr));
+    } else {
+        const double dx = std::cos(theta), dy = std::sin(theta);  // along the end line towards +X
+        xcv(i, e, endcornl) = blx - wllat * dx;
+        ycv(i, e, endcornl) = bly - wllat * dy;
+        xcv(i, e, endcornr) = brx + wllat * dx;
+        ycv(i, e, endcornr) = bry + wllat * dy;
+    }
+}
+
+}  // namespace
+
+// End allowance bands of a panel piece. Inputs: row ipanel of xcv/ycv, points 1..npts (npts >= 2)
+// of the seam edges (seaml, seamr) and, in corner mode 1, of the cut edges (cutl, cutr); the end
+// allowances wendn (at point npts) and wend1 (at point 1) and the lateral allowance wlat, in mm.
+// Writes layers endbandl, endbandr (the seam end points moved out across the end) and endcornl,
+// endcornr (the band's outer corners: on the cut edges in mode 1, 0.1 wlat beyond the band ends
+// along the band line in mode 2) at points 1 and npts only; the upper end is done first. Any other
+// icorner, and a piece of fewer than two points, writes nothing.
+void extpoints(int ipanel, Table3<double>& xcv, Table3<double>& ycv, int npts, double wlat, double wendn,
+               double wend1, int icorner) {
+    if (icorner != 1 && icorner != 2) return;
+    if (npts < 2) return;  // a piece without two points (a rib without points) has no ends
+    const double tenth = static_cast<double>(0.1f);
+    const double wllat = wlat * tenth;
+    end_band(ipanel, xcv, ycv, npts, 1.0, wendn * tenth, wllat, npts - 1, npts, icorner);
+    end_band(ipanel, xcv, ycv, 1, -1.0, wend1 * tenth, wllat, 1, 2, icorner);
+}
+
+}  // namespace zcp

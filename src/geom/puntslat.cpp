@@ -1,0 +1,67 @@
+#include <cmath>
+
+#include "geom/geom.h"
+#include "model/columns.h"
+
+namespace zcp {
+
+namespace {
+
+// Offset direction of one strip segment: the angle a = |atan(dy/dx)| (pi/2 for dx = 0) as its sine
+// and cosine, and the signs (sx, sy) by the quadrant of (dx, dy), the later test deciding on a
+// boundary. The unit offset is (sx sin a, sy cos a): left of the segment for iedge -1, right for +1.
+struct SideDir {
+    double sina, cosa, sx, sy;
+};
+
+SideDir side_dir(double dx, double dy, int iedge) {
+    const double a = (dx == 0.0) ? 1.5707963267948966 : std::fabs(std::atan(dy / dx));
+    const double e = static_cast<double>(iedge);
+    SideDir d{std::sin(a), std::cos(a), 0.0, 0.0};
+    // Signs for a left side (e = -1): (-1, +1), (-1, -1), (+1, +1), (+1, -1); a right side negates both.
+    if (dx >= 0.0 && dy >= 0.0) { d.sx = e; d.sy = -e; }
+    if (dx <= 0.0 && dy >= 0.0) { d.sx = e; d.sy = e; }
+    if (dx >= 0.0 && dy <= 0.0) { d.sx = -e; d.sy = -e; }
+    if (dx <= 0.0 && dy <= 0.0) { d.sx = -e; d.sy = e; }
+    return d;
+}
+
+}  // namespace
+
+// Seam and cut points of one side of developed panel ipanel under skin tension. Inputs: the side's
+// segments k = kfirst..klast of row ipanel, from (xs1, ys1) to (xs2, ys2); the extra widths in
+// v(ipanel, p, tensionl) (iedge -1, left side) or tensionr (iedge +1, right side); the lateral
+// allowance wlat in mm. Writes, for p = kfirst..klast+1, the seam point (layer seaml or seamr) moved
+// across the side by the extra width, and the cut point (cutl or cutr) a further 0.1 wlat out. Point
+// p > kfirst follows the end and direction of segment p-1, point kfirst the start of segment kfirst.
+// Any other iedge writes nothing.
+void puntslat(int ipanel, const Table2<double>& xs1, const Table2<double>& ys1, const Table2<double>& xs2,
+              const Table2<double>& ys2, int kfirst, int klast, Table3<double>& u, Table3<double>& v, double wlat,
+              int iedge) {
+    if (iedge != -1 && iedge != 1) return;
+    const int lt = (iedge == -1) ? tensionl : tensionr;
+    const int ls = (iedge == -1) ? seaml : seamr;
+    const int lc = (iedge == -1) ? cutl : cutr;
+    const double tenth = static_cast<double>(0.1f);
+
+    // Seam and cut point p placed from base point (xb, yb) with direction d.
+    auto place = [&](int p, double xb, double yb, const SideDir& d) {
+        const double wt = v(ipanel, p, lt);
+        const double us = xb + (d.sx * wt) * d.sina;
+        const double vs = yb + (d.sy * wt) * d.cosa;
+        u(ipanel, p, ls) = us;
+        v(ipanel, p, ls) = vs;
+        u(ipanel, p, lc) = us + ((wlat * d.sx) * tenth) * d.sina;
+        v(ipanel, p, lc) = vs + ((wlat * d.sy) * tenth) * d.cosa;
+    };
+
+    for (int k = kfirst; k <= klast; ++k) {
+        const SideDir d = side_dir(xs2(ipanel, k) - xs1(ipanel, k), ys2(ipanel, k) - ys1(ipanel, k), iedge);
+        place(k + 1, xs2(ipanel, k), ys2(ipanel, k), d);
+    }
+    const SideDir d0 =
+        side_dir(xs2(ipanel, kfirst) - xs1(ipanel, kfirst), ys2(ipanel, kfirst) - ys1(ipanel, kfirst), iedge);
+    place(kfirst, xs1(ipanel, kfirst), ys1(ipanel, kfirst), d0);
+}
+
+}  // namespace zcp

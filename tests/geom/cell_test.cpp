@@ -1,0 +1,322 @@
+// Ballooned cell surface, local frames, arc height, and the shaping lengths of a cell.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "geom/geom.h"
+#include "model/design.h"
+
+using namespace zcp;
+
+namespace {
+
+const int np1 = 21, np2 = 10, np3 = 3, np6 = 11;
+
+// A cell of span 50 between rib 0 (x = -25) and rib 1 (x = 25): an elliptic contour of chord 100
+// in (y, z), point 1 the upper trailing edge, the nose at point 11, point 21 the lower trailing
+// edge. The developed panel has width width(j) at contour point j.
+template <class W>
+void cell(Design& d, W width) {
+    for (int r = 0; r <= 1; ++r) {
+        d.airpts(r, 1) = np1;
+        d.airpts(r, 2) = np2;
+        d.airpts(r, 3) = np3;
+        d.airpts(r, 6) = np6;
+        for (int j = 1; j <= np1; ++j) {
+            const double th = 2 * 3.141592653589793 * (j - 1) / (np1 - 1);
+            d.u(r, j, skin3d) = r == 0 ? -25 : 25;
+            d.v(r, j, skin3d) = 50 * (1 + std::cos(th));
+            d.w(r, j, skin3d) = -8 * std::sin(th);  // z grows down: the extrados is up
+        }
+    }
+    for (int j = 1; j <= np1; ++j) {
+        d.u(0, j, devseaml) = 0;
+        d.v(0, j, devseaml) = 3.0 * j;
+        d.u(0, j, devseamr) = width(j);
+        d.v(0, j, devseamr) = 3.0 * j;
+    }
+}
+
+void balloon(Design& d, int r) {
+    panels3d(r, d.rib, d.airpts, d.u, d.v, d.w, d.shapeupcuts, d.iupp, d.shapeupval, d.shapelocut, d.ilow,
+             d.shapeloval, d.hautok);
+}
+
+void shape(Design& d, int r) {
+    czinf(r, d.rib, d.airpts, d.u, d.v, d.w, d.shapeupcuts, d.iupp, d.shapeupval, d.shapelocut, d.ilow,
+          d.shapeloval, d.hautok, d.zinf);
+}
+
+}  // namespace
+
+TEST(Panels3d, BulgeHeightTable) {
+    // Rib distance d = 50 everywhere; the developed width L per point.
+    struct {
+        double len, h;
+    } cases[] = {
+        {51, 4.337086},  // candidate 90, the first to pass (the exact sagitta is about 4.343)
+        {50.005, 0},     // within 0.01 of the distance: flat
+        {50, 0},         // equal: flat
+        {49, -1},        // narrower: no candidate, the height keeps its value (-1 marker)
+    };
+    for (const auto& c : cases) {
+        auto d = std::make_unique<Design>();
+        cell(*d, [&](int) { return c.len; });
+        for (int j = 1; j <= np1; ++j) d->hautok(1, j) = -1;
+        balloon(*d, 1);
+        for (int j = 1; j <= np1; ++j) EXPECT_NEAR(d->hautok(1, j), c.h, 1e-6) << c.len << " j=" << j;
+    }
+}
+
+TEST(Panels3d, FlatCellHasNoBulgeAndAPlaneFrame) {
+    auto d = std::make_unique<Design>();
+    cell(*d, [](int) { return 50.0; });
+    balloon(*d, 1);
+    for (int j = 1; j <= np1; ++j) {
+        EXPECT_EQ(d->hautok(1, j), 0.0);
+        for (int k = 0; k < 3; ++k) {
+            Table3<double>& t = k == 0 ? d->u : k == 1 ? d->v : d->w;
+            EXPECT_EQ(t(1, j, bulge3d), t(1, j, midcell3d)) << j;
+            EXPECT_EQ(t(1, j, bulgeloc), t(1, j, midcellloc)) << j;
+        }
+        EXPECT_EQ(d->u(1, j, midcell3d), 0.0);  // the mean of the two ribs
+        EXPECT_NEAR(d->u(1, j, midcellloc), 0.0, 1e-9);  // in the cell plane
+        // v along the chord from the nose, w across it: the local airfoil is the contour itself.
+        const double th = 2 * 3.141592653589793 * (j - 1) / (np1 - 1);
+        EXPECT_NEAR(d->v(1, j, midcellloc), 50 * (1 + std::cos(th)), 1e-9);
+        EXPECT_NEAR(d->w(1, j, midcellloc), 8 * std::sin(th), 1e-9) << "extrados on top";
+        // The normal points 10 cm off the cell plane.
+        EXPECT_NEAR(std::fabs(d->u(1, j, normalpts)), 10.0, 1e-12);
+    }
+}
+
+TEST(Panels3d, WiderPanelBulgesOutward) {
+    auto d = std::make_unique<Design>();
+    cell(*d, [](int) { return 51.0; });
+    balloon(*d, 1);
+    for (int j = 2; j < np1; ++j) {
+        const double dv = d->v(1, j, bulgeloc) - d->v(1, j, midcellloc);
+        const double dw = d->w(1, j, bulgeloc) - d->w(1, j, midcellloc);
+        const double du = d->u(1, j, bulgeloc) - d->u(1, j, midcellloc);
+        EXPECT_NEAR(std::sqrt(du * du + dv * dv + dw * dw), d->hautok(1, j), 1e-9);
+        // Outward: away from the chord line's middle (50, 0).
+        const double rx = d->v(1, j, midcellloc) - 50, ry = d->w(1, j, midcellloc);
+        EXPECT_GT(rx * dv + ry * dw, 0) << j;
+    }
+}
+
+TEST(Panels3d, RibWithoutPointsIsSkipped) {
+    auto d = std::make_unique<Design>();
+    EXPECT_NO_THROW(balloon(*d, 3));
+    EXPECT_EQ(d->u(3, 1, midcellloc), 0.0);
+    EXPECT_EQ(d->hautok(3, 1), 0.0);
+}
+
+TEST(Plane3d, PlaneAndPointAlongDirection) {
+    const double p1[3] = {1, 0, 0}, p2[3] = {0, 1, 0}, p3[3] = {0, 0, 1};
+    double a, b, c, dd;
+    planeby123(p1, p2, p3, a, b, c, dd);
+    EXPECT_EQ(a, 1.0);
+    EXPECT_EQ(b, 1.0);
+    EXPECT_EQ(c, 1.0);
+    EXPECT_EQ(dd, -1.0);
+    planeby123(p2, p1, p3, a, b, c, dd);  // two points swapped: all four negated
+    EXPECT_EQ(a, -1.0);
+    EXPECT_EQ(dd, 1.0);
+    double out[3];
+    pointp3d(p1, 0, 3, 4, 10, out);
+    EXPECT_DOUBLE_EQ(out[0], 1);
+    EXPECT_DOUBLE_EQ(out[1], 6);
+    EXPECT_DOUBLE_EQ(out[2], 8);
+    pointp3d(p1, 0, 3, 4, -5, out);
+    EXPECT_DOUBLE_EQ(out[1], -3);
+    pointp3d(p1, 0, 3, 4, 0, out);
+    EXPECT_EQ(out[0], 1.0);
+    EXPECT_EQ(out[1], 0.0);
+}
+
+TEST(Fletxa, ArcHeightAndItsTrace) {
+    std::ostringstream con;
+    double h = 0;
+    fletxa(50, 51, h, con);
+    EXPECT_NEAR(h, 4.319, 1e-3);
+    int lines = 0;
+    for (char ch : con.str()) lines += ch == '\n';
+    EXPECT_EQ(lines, 141 + 5);
+    EXPECT_NE(con.str().find(" haut="), std::string::npos);
+}
+
+TEST(Fletxa, TargetsOutsideTheSearchEnd) {
+    std::ostringstream con;
+    double h = -1;
+    fletxa(50, 50, h, con);  // not longer than the chord: flat
+    EXPECT_EQ(h, 0.0);
+    fletxa(50, 20, h, con);
+    EXPECT_EQ(h, 0.0);
+    fletxa(50, 100, h, con);  // beyond the half circle
+    EXPECT_EQ(h, 25.0);
+    fletxa(50, 50 * (1 + 1e-13), h, con);  // barely longer: must still end
+    EXPECT_GE(h, 0.0);
+    EXPECT_LT(h, 0.1);
+}
+
+namespace {
+
+// Shaping fixture: row 4, 30 contour points; midcellloc a straight line of unit steps along v,
+// bulgeloc the same with extra length extra[j] added to segment j -> j+1.
+const int sn1 = 30, sn2 = 12, sn3 = 3;
+
+void shaping_row(Design& d, int r, const double* extra, int group) {
+    d.airpts(r, 1) = sn1;
+    d.airpts(r, 2) = sn2;
+    d.airpts(r, 3) = sn3;
+    d.rib(r, shapegroup) = group + 0.0;
+    double vb = 0;
+    for (int j = 1; j <= sn1; ++j) {
+        d.v(r, j, midcellloc) = j;
+        d.v(r, j, bulgeloc) = vb;
+        vb += 1 + (j < sn1 ? extra[j] : 0);
+    }
+    for (int c = 1; c <= 100; ++c) d.zinf(r, c) = -7;  // marks what is not written
+}
+
+}  // namespace
+
+TEST(Czinf, OneExtradosCut) {
+    auto d = std::make_unique<Design>();
+    double ex[sn1 + 1] = {};
+    for (int j = 1; j <= 4; ++j) ex[j] = 0.1;    // zone 1, points 1..5: 0.4
+    for (int j = 5; j <= 10; ++j) ex[j] = 0.2;   // zone 3, points 5..12: 1.2
+    ex[12] = 0.25;                               // zone 4, points 12..14: 0.25
+    shaping_row(*d, 4, ex, 2);
+    d->shapeupcuts(2) = 1;
+    d->iupp(1, 2, 2) = 1;
+    d->iupp(1, 3, 2) = 5;
+    d->shapeupval(1, 2) = 1.5;
+    shape(*d, 4);
+    auto z = [&](int c) { return d->zinf(4, c); };
+    EXPECT_EQ(z(1), 4.0);
+    EXPECT_NEAR(z(2), 4.4, 1e-6);
+    EXPECT_EQ(z(3), 0.0);
+    EXPECT_EQ(z(4), z(5));
+    EXPECT_NEAR(z(5), 0.4, 1e-6);
+    for (int c = 11; c <= 14; ++c) EXPECT_EQ(z(c), 0.0);
+    EXPECT_EQ(z(21), 7.0);
+    EXPECT_NEAR(z(25), 1.2, 1e-6);
+    EXPECT_EQ(z(23), z(25));
+    EXPECT_EQ(z(24), 0.0);
+    EXPECT_NEAR(z(easecut1), 1.2, 1e-5);
+    EXPECT_EQ(z(31), 2.0);
+    EXPECT_EQ(z(35), 0.25);
+    EXPECT_EQ(z(33), 0.125);
+    EXPECT_EQ(z(34), 0.125);
+    for (int c : {15, 16, 36, 41, 45, 51, 55, 7, 10}) EXPECT_EQ(z(c), -7.0) << c;
+}
+
+TEST(Czinf, TwoExtradosCutsAndAnIntradosCut) {
+    auto d = std::make_unique<Design>();
+    double ex[sn1 + 1] = {};
+    for (int j = 1; j <= 4; ++j) ex[j] = 0.1;    // zone 1, 1..5: 0.4
+    for (int j = 5; j <= 7; ++j) ex[j] = 0.8 / 3; // zone 2, 5..8: 0.8
+    for (int j = 8; j <= 11; ++j) ex[j] = 0.3;   // zone 3, 8..12: 1.2
+    for (int j = 14; j <= 19; ++j) ex[j] = 0.05; // zone 5, 14..20: 0.3
+    for (int j = 20; j <= 28; ++j) ex[j] = 0.1;  // zone 6, 20..29: 0.9
+    shaping_row(*d, 4, ex, 1);
+    d->shapeupcuts(1) = 2;
+    d->iupp(1, 2, 1) = 1; d->iupp(1, 3, 1) = 5;
+    d->iupp(2, 2, 1) = 5; d->iupp(2, 3, 1) = 8;
+    d->shapeupval(1, 1) = 1.0;
+    d->shapeupval(2, 1) = 2.0;
+    d->shapelocut(1) = 1;
+    d->ilow(1, 2, 1) = 20; d->ilow(1, 3, 1) = 29;
+    d->shapeloval(1, 1) = 0.5;
+    shape(*d, 4);
+    auto z = [&](int c) { return d->zinf(4, c); };
+    EXPECT_NEAR(z(easecut1), 0.4, 1e-5);
+    EXPECT_NEAR(z(easecut2), 1.6, 1e-5);
+    EXPECT_NEAR(z(easecutint), 0.5 * (0.3 + 0.9) * 0.5, 1e-5);
+    EXPECT_EQ(z(13), z(14));
+    EXPECT_EQ(z(15), z(13) + z(14));
+    EXPECT_EQ(z(41), 6.0);
+    EXPECT_EQ(z(43), 0.0);
+    EXPECT_EQ(z(44), z(45));
+    EXPECT_EQ(z(51), 9.0);
+    EXPECT_EQ(z(53), z(55));
+    EXPECT_EQ(z(54), 0.0);
+    for (int c = 1; c <= 55; ++c) {
+        const bool unused = (c % 10 >= 7 || c % 10 == 0) || (c >= 26 && c <= 30) || (c >= 46 && c <= 50);
+        if (unused && c != 36) {
+            EXPECT_EQ(z(c), -7.0) << c;
+        } else {
+            EXPECT_NE(z(c), -7.0) << c;
+        }
+    }
+}
+
+TEST(Czinf, NoGroupEmptyZonesRowZeroAndUnsetCutPoints) {
+    double ex[sn1 + 1] = {};
+    for (int j = 1; j < sn1; ++j) ex[j] = 0.125;
+    {  // no group: only the inlet zone
+        auto d = std::make_unique<Design>();
+        shaping_row(*d, 4, ex, 0);
+        shape(*d, 4);
+        for (int c = 1; c <= 100; ++c) {
+            if (c < 31 || c > 35) {
+                EXPECT_EQ(d->zinf(4, c), -7.0) << c;
+            }
+        }
+        EXPECT_EQ(d->zinf(4, 35), 0.25);
+    }
+    {  // zone 1 starting beyond its cut: empty, the ease takes zone 3 alone
+        auto d = std::make_unique<Design>();
+        shaping_row(*d, 4, ex, 3);
+        d->shapeupcuts(3) = 1;
+        d->iupp(1, 2, 3) = 8; d->iupp(1, 3, 3) = 5;
+        d->shapeupval(1, 3) = 1.0;
+        shape(*d, 4);
+        EXPECT_EQ(d->zinf(4, 1), 0.0);
+        EXPECT_EQ(d->zinf(4, 5), 0.0);
+        EXPECT_EQ(d->zinf(4, easecut1), 0.5 * d->zinf(4, 25));
+    }
+    {  // cut points left 0 (section-29 mode 2): zone 3 measured from point 1
+        auto d = std::make_unique<Design>();
+        shaping_row(*d, 4, ex, 3);
+        d->shapeupcuts(3) = 1;
+        d->shapeupval(1, 3) = 1.0;
+        shape(*d, 4);
+        EXPECT_EQ(d->zinf(4, 1), 0.0);
+        EXPECT_EQ(d->zinf(4, 21), sn2 - 1.0);
+        EXPECT_EQ(d->zinf(4, 25), 0.125 * (sn2 - 1));
+    }
+    {  // row 0 and a rib without points: all lengths 0
+        auto d = std::make_unique<Design>();
+        d->airpts(0, 1) = sn1; d->airpts(0, 2) = sn2; d->airpts(0, 3) = sn3;
+        d->rib(0, shapegroup) = 1;
+        d->shapeupcuts(1) = 2;
+        d->iupp(1, 2, 1) = 1; d->iupp(1, 3, 1) = 5; d->iupp(2, 2, 1) = 5; d->iupp(2, 3, 1) = 8;
+        d->shapeupval(1, 1) = d->shapeupval(2, 1) = 1;
+        shape(*d, 0);
+        for (int c : {1, 2, 5, 6, 15, 16, 25, 35}) EXPECT_EQ(d->zinf(0, c), 0.0) << c;
+        d->rib(7, shapegroup) = 1;
+        EXPECT_NO_THROW(shape(*d, 7));
+        EXPECT_EQ(d->zinf(7, 21), 0.0);
+    }
+}
+
+TEST(Czinf, RunningSumsAreSinglePrecision) {
+    auto d = std::make_unique<Design>();
+    double ex[sn1 + 1] = {};
+    shaping_row(*d, 4, ex, 0);
+    for (int j = 1; j <= sn1; ++j) {  // steps of 0.1 along the inlet
+        d->v(4, j, midcellloc) = 0.1 * j;
+        d->v(4, j, bulgeloc) = 0.1 * j;
+    }
+    shape(*d, 4);
+    const double zf = d->zinf(4, 31);
+    EXPECT_EQ(static_cast<double>(static_cast<float>(zf)), zf);
+    EXPECT_NEAR(zf, 0.2, 1e-6);
+    EXPECT_EQ(d->zinf(4, 35), 0.0);
+}
