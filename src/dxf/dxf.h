@@ -17,13 +17,16 @@ void dxfend(DxfStream& s);
 void line(Sheet& s, double x1, double y1, double x2, double y2, int icolor);
 // One LINE of the 3D model, coordinates not negated.
 void line3d(Model3d& m, double x1, double y1, double z1, double x2, double y2, double z2, int icolor);
-// TEXT entities: a 50-character text, an integer right-aligned in 12 columns.
+// TEXT entities: a 50-character text (a shorter one filled up with trailing blanks, a longer one
+// cut), an integer right-aligned in 12 columns.
 void txt(Sheet& s, double x, double y, double height, double angle, std::string_view text, int icolor);
 void itxt(Sheet& s, double xp, double yp, double theight, double tangle, int ival, int icolor);
+// The same TEXT record with the integer in 2 columns (two asterisks outside -9..99).
+void itxt2(Sheet& s, double xp, double yp, double theight, double tangle, int ival, int icolor);
 
 // Point marks in the style of row mkpoints of the mark table.
 void point(Sheet& s, const MarkTypes& mt, double xp, double yp, int icolor);
-// Plotter mark: sets rmark to 0.1 typm2(1) and draws with that size (yp by value).
+// Plotter mark: sets rmark to 0.1 typm2(1) at every call and draws with that size (yp by value).
 void pointg(Sheet& s, const MarkTypes& mt, double xp, double yp, double& rmark, int icolor);
 
 // Triangle mark with apex (x, y), size h, turned by a (radians), on layer "triangles".
@@ -42,5 +45,18 @@ void romanop(Sheet& s, const MarkTypes& mt, int ipanel, int iside, double x1, do
 void romanoparc(Sheet& s, const MarkTypes& mt, int ipanel, int idir, int karc, const Table3<double>& xcv,
                 const Table3<double>& ycv, double& sag, int iarcside, double x0, double y0, int icopy,
                 double sheetscale);
+
+// Writers with a named layer: the layer is a 50-character field, a shorter name filled up with
+// trailing blanks. `poinc` and `circle` write the same CIRCLE record, `poinl` a POINT record.
+void poinc(Sheet& s, double xp, double yp, double radius, std::string_view layer, int icolor);
+void circle(Sheet& s, double xp, double yp, double radius, std::string_view layer, int icolor);
+void poinl(Sheet& s, double xp, double yp, std::string_view layer, int icolor);
+// Polyline on layer "0" through points 1 to nv of xv/yv, written unchanged (y not negated).
+void poly2d(Sheet& s, const Table1<double>& xv, const Table1<double>& yv, int nv, int icolor);
+
+// Sagitta guard of a closing arc: a sag below 1e-6 (signed test) becomes 1e-5. Draws nothing and
+// reads no other argument.
+void arc3parc(int ipanel, int karc, const Table3<double>& xcv, const Table3<double>& ycv, double& sag,
+              int iarcside, double dum7, double dum8, int icopy);
 
 }  // namespace zcp

@@ -1,0 +1,20 @@
+#include "dxf/dxf.h"
+#include "dxf/records.h"
+
+namespace zcp {
+
+// CIRCLE of the given radius about (xp, yp) on a named layer: the layer is a 50-character field
+// (a shorter name is filled up with trailing blanks), centre F12.2 with y negated, radius F12.3
+// as given, colour I3. `poinc` and `circle` write the same record.
+void poinc(Sheet& s, double xp, double yp, double radius, std::string_view layer, int icolor) {
+    std::string name;
+    put_fixed_text(name, layer, 50);
+    put_circle_record(s.buf(), name, xp, -yp, radius, icolor);
+    s.commit();
+}
+
+void circle(Sheet& s, double xp, double yp, double radius, std::string_view layer, int icolor) {
+    poinc(s, xp, yp, radius, layer, icolor);
+}
+
+}  // namespace zcp

@@ -1,0 +1,80 @@
+// The writers' records read by a real DXF reader: a plan sheet holding one record of every kind and
+// a 3D model, written to files and read by ezdxf (read_all.py), which must find every entity.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "dxf/dxf.h"
+
+namespace zcp {
+namespace {
+
+// Debian's python3-ezdxf belongs to the system interpreter, which a python3 found first on the
+// PATH (a user's own installation) may not see.
+std::string python() {
+    std::FILE* f = std::fopen("/usr/bin/python3", "rb");
+    if (!f) return "python3";
+    std::fclose(f);
+    return "/usr/bin/python3";
+}
+
+int read_with_ezdxf(const std::string& path, const std::string& counts) {
+    const std::string cmd =
+        python() + " " + ZCP_SOURCE_DIR + "/tests/dxf/read_all.py '" + path + "' " + counts;
+    return std::system(cmd.c_str());
+}
+
+TEST(DxfReadBack, EveryRecordKindIsReadByEzdxf) {
+    const std::string dir = testing::TempDir();
+    const std::string sheet_path = dir + "/zcp-dxf-readback.dxf";
+    const std::string model_path = dir + "/zcp-dxf-readback-3d.dxf";
+    {
+        MarkTypes mt;
+        Sheet s(sheet_path);
+        Model3d m(model_path);
+        dxfinit(s);
+        dxfinit(m);
+        line(s, 10, 20, 30, 40, 7);                      // LINE 1
+        txt(s, 100, 250, 12, 0, "1-2 RIBS", 7);           // TEXT 1
+        itxt(s, 100, 260, 5, 0, 12, 7);                   // TEXT 2
+        itxt2(s, 100, 270, 5, 90, 7, 7);                  // TEXT 3
+        mt.typm4(mkpoints) = 1;
+        point(s, mt, 12.5, 3.25, 7);                      // POINT 1
+        mt.typm4(mkpoints) = 2;
+        mt.typm5(mkpoints) = 5;
+        point(s, mt, 12.5, 3.25, 7);                      // CIRCLE 1
+        double rmark = 0;
+        mt.typm1(mkpoints) = 2;
+        mt.typm2(mkpoints) = 4;
+        pointg(s, mt, 20, 20, rmark, 1);                  // CIRCLE 2
+        mt.typm1(mkpoints) = 1;
+        pointg(s, mt, 30, 20, rmark, 1);                  // LINE 2-11
+        mtriangle(s, 0, 0, 1, 0, 30);                     // LINE 12-14
+        ellipse(s, 10, 20, 2, 1, 0.3, 1);                 // LINE 15-53
+        segment101(s, 10, 20, 40, 50, 3);                 // LINE 54-55
+        linevent(s, 10, 20, 30, 40, 3);                   // LINE 56
+        mt.typm4(mkpoints) = 1;
+        romano(s, mt, 27, 50, 50, 0, 1, 7);               // POINT 2-14
+        poinc(s, 1, 2, 1.5, "holes", 3);                  // CIRCLE 3
+        circle(s, 1, 2, 2.5, "holes", 3);                 // CIRCLE 4
+        poinl(s, 1, 2, "marks", 5);                       // POINT 15
+        Table1<double> xv{"xv", {1}, {4}}, yv{"yv", {1}, {4}};
+        for (int k = 1; k <= 4; ++k) xv(k) = k, yv(k) = k * k;
+        poly2d(s, xv, yv, 4, 2);                          // POLYLINE 1 with 4 vertices
+        dxfend(s);
+        line3d(m, 0, 0, 0, 1.5, -2.25, 3, 12);
+        line3d(m, -1.5, -2.25, 3, 0, 0, 0, 12);
+        dxfend(m);
+    }
+    EXPECT_EQ(read_with_ezdxf(sheet_path, "LINE=56 TEXT=3 POINT=15 CIRCLE=4 POLYLINE=1 VERTEX=4"), 0);
+    EXPECT_EQ(read_with_ezdxf(model_path, "LINE=2"), 0);
+    // The check itself fails on a count that differs.
+    EXPECT_NE(read_with_ezdxf(model_path, "LINE=3"), 0);
+    std::remove(sheet_path.c_str());
+    std::remove(model_path.c_str());
+}
+
+}  // namespace
+}  // namespace zcp

@@ -1,0 +1,291 @@
+// Golden records of every entity kind the writers produce, field by field.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "dxf/dxf.h"
+#include "dxf_text.h"
+
+namespace zcp {
+namespace {
+
+using test::join;
+using test::rj;
+using test::split_lines;
+
+const std::vector<std::string> kHeader = {
+    "0",       "SECTION",      "2",  "HEADER",       "9",      "$EXTMAX", "10",     "    -670.000",
+    "20",      "   -3630.000", "9",  "$EXTMIN",      "10",     "    7000.000", "20", "     120.000",
+    "0",       "ENDSEC",       "0",  "SECTION",      "2",      "ENTITIES", "0"};
+
+TEST(DxfFile, HeaderAndTrailerOfAnEmptyStream) {
+    Sheet s;
+    Model3d m;
+    dxfinit(s);
+    dxfinit(m);
+    EXPECT_EQ(s.str(), join(kHeader));
+    EXPECT_EQ(m.str(), s.str());  // the 3D model carries the same header, extents included
+    dxfend(s);
+    auto lines = kHeader;
+    lines.insert(lines.end(), {"ENDSEC", "0", "EOF"});
+    EXPECT_EQ(s.str(), join(lines));
+    EXPECT_EQ(split_lines(s.str()).size(), 26u);
+}
+
+TEST(DxfLine, GoldenRecord) {
+    Sheet s;
+    line(s, 10, 20, 30, 40, 7);
+    EXPECT_EQ(s.str(), join({"LINE", "8", "default", "6", "CONTINUOUS", "10", "       10.0000", "20",
+                             "      -20.0000", "11", "       30.0000", "21", "      -40.0000", "39", " 0", "62",
+                             "  7", " 0"}));
+}
+
+TEST(DxfLine, NegatedZeroKeepsItsSignAndColourOverflows) {
+    Sheet s;
+    line(s, 0.0, 0.0, -1.0, 0.00004, 1000);
+    const auto l = split_lines(s.str());
+    EXPECT_EQ(l[6], "        0.0000");
+    EXPECT_EQ(l[8], "       -0.0000");
+    EXPECT_EQ(l[10], "       -1.0000");
+    EXPECT_EQ(l[12], "       -0.0000");
+    EXPECT_EQ(l[16], "***");
+}
+
+TEST(DxfLine3d, GoldenRecordAndFieldLimits) {
+    Model3d m;
+    line3d(m, 0, 0, 0, 1.5, -2.25, 3.0, 12);
+    EXPECT_EQ(m.str(), join({"LINE", "8", "default", "6", "CONTINUOUS", "10", "   0.000", "20", "   0.000", "30",
+                             "   0.000", "11", "   1.500", "21", "  -2.250", "31", "   3.000", "39", " 0", "62",
+                             " 12", " 0"}));
+    struct Case {
+        double v;
+        const char* want;
+    } cases[] = {{-999.999, "-999.999"}, {9999.999, "9999.999"}, {-1000.0, "********"},
+                 {10000.0, "********"},  {-999.9996, "********"}, {-0.0, "  -0.000"}};
+    for (const auto& c : cases) {
+        Model3d one;
+        line3d(one, c.v, 0, 0, 0, 0, 0, 7);
+        EXPECT_EQ(split_lines(one.str())[6], c.want) << c.v;
+    }
+}
+
+TEST(DxfText, GoldenTxtRecord) {
+    Sheet s;
+    txt(s, 100, 250, 12, 0, "1-2 RIBS", 7);
+    const std::string title = "1-2 RIBS" + std::string(42, ' ');
+    EXPECT_EQ(s.str(), join({"TEXT", "5", "10A38", "8", "0", "6", "CONTINUOUS", "62", "  7", "10", "      100.00",
+                             "20", "     -250.00", "30", "        0.00", "40", "       12.00", " 1", title, "50",
+                             "        0.00", "0"}));
+}
+
+TEST(DxfText, TextFieldIsAlways50Characters) {
+    const std::string padded = "  12.5" + std::string(44, ' ');
+    const std::string blanks(50, ' ');
+    const std::string longer = std::string(50, 'x') + "tail";
+    struct Case {
+        std::string in, want;
+    } cases[] = {{padded, padded}, {blanks, blanks}, {"", blanks}, {longer, std::string(50, 'x')}};
+    for (const auto& c : cases) {
+        Sheet s;
+        txt(s, 0, 0, 1, 0, c.in, 7);
+        EXPECT_EQ(split_lines(s.str())[18], c.want);
+    }
+}
+
+TEST(DxfText, IntegerTextsAndTheirValueLine) {
+    struct Case {
+        bool two;
+        int v;
+        const char* want;
+    } cases[] = {{false, 12, "          12"}, {false, INT_MIN, " -2147483648"}, {false, INT_MAX, "  2147483647"},
+                 {true, 7, " 7"},             {true, 99, "99"},                 {true, -9, "-9"},
+                 {true, 100, "**"},           {true, -10, "**"}};
+    for (const auto& c : cases) {
+        Sheet s;
+        if (c.two)
+            itxt2(s, 1, 2, 3, 90, c.v, 7);
+        else
+            itxt(s, 1, 2, 3, 90, c.v, 7);
+        const auto l = split_lines(s.str());
+        ASSERT_EQ(l.size(), 22u);
+        EXPECT_EQ(l[18], c.want) << c.v;
+        EXPECT_EQ(l[20], "       90.00");
+        EXPECT_EQ(l[2], "10A38");
+        EXPECT_EQ(l[21], "0");
+    }
+}
+
+TEST(DxfText, NegatedInsertionY) {
+    struct Case {
+        double y;
+        const char* want;
+    } cases[] = {{0.0, "       -0.00"}, {0.004, "       -0.00"}, {-0.004, "        0.00"}, {1e12, "************"}};
+    for (const auto& c : cases) {
+        Sheet s;
+        itxt(s, 0, c.y, 1, 0, 1, 7);
+        EXPECT_EQ(split_lines(s.str())[12], c.want) << c.y;
+    }
+}
+
+MarkTypes& marks(int typm1, double typm2, int typm4, double typm5) {
+    static MarkTypes mt;
+    mt.typm1(mkpoints) = typm1;
+    mt.typm2(mkpoints) = typm2;
+    mt.typm4(mkpoints) = typm4;
+    mt.typm5(mkpoints) = typm5;
+    return mt;
+}
+
+TEST(DxfPoint, PointAndCircleStyles) {
+    Sheet s;
+    point(s, marks(0, 0, 1, 0), 12.5, 3.25, 7);
+    EXPECT_EQ(s.str(), join({"POINT", "8", "points", "6", "CONTINUOUS", "10", "       12.50", "20", "       -3.25",
+                             "39", " 0", "62", "  7", " 0"}));
+    Sheet c;
+    point(c, marks(0, 0, 2, 5), 1, 0, 150);
+    EXPECT_EQ(c.str(), join({"CIRCLE", "8", "mcircles", "6", "CONTINUOUS", "10", "        1.00", "20",
+                             "       -0.00", "40", "       0.500", "62", "150", " 0"}));
+    Sheet q;
+    point(q, marks(0, 0, 2, 2.5), 1, 0, 1);
+    EXPECT_EQ(split_lines(q.str())[10], "       0.250");
+    Sheet none;
+    point(none, marks(2, 5, 0, 5), 1, 1, 1);
+    point(none, marks(2, 5, 3, 5), 1, 1, 1);
+    EXPECT_EQ(none.str(), "");
+}
+
+TEST(DxfNamedLayer, CircleAndPointRecords) {
+    const std::string layer = "cuts" + std::string(46, ' ');
+    Sheet a, b;
+    poinc(a, 2, 0, 1.5, "cuts", 3);
+    circle(b, 2, 0, 1.5, layer, 3);
+    EXPECT_EQ(a.str(), join({"CIRCLE", "8", layer, "6", "CONTINUOUS", "10", "        2.00", "20", "       -0.00",
+                             "40", "       1.500", "62", "  3", " 0"}));
+    EXPECT_EQ(b.str(), a.str());
+    Sheet p;
+    poinl(p, 1, 12.5, "points", 5);
+    EXPECT_EQ(p.str(), join({"POINT", "8", "points" + std::string(44, ' '), "6", "CONTINUOUS", "10", "        1.00",
+                             "20", "      -12.50", "39", " 0", "62", "  5", " 0"}));
+}
+
+TEST(DxfPoly2d, HeadVerticesAndSeqend) {
+    Table1<double> xv{"xv", {1}, {3}}, yv{"yv", {1}, {3}};
+    xv(1) = 1.0, yv(1) = 12.5;
+    xv(2) = 99999.9994, yv(2) = -9999.9996;
+    Sheet s;
+    poly2d(s, xv, yv, 2, 4);
+    const std::vector<std::string> head = {"POLYLINE", "8", "0", "62", "  4", "66", "1", "10", "0.0",
+                                           "20",       "0.0", "30", "0.0", "0"};
+    const std::vector<std::string> v1 = {"VERTEX", "8", "0", "62", "  4", "66", "1", "10", "    1.000",
+                                         "20",     "   12.500", "30", "    0.000", "0"};
+    const std::vector<std::string> v2 = {"VERTEX", "8", "0", "62", "  4", "66", "1", "10", "99999.999",
+                                         "20",     "*********", "30", "    0.000", "0"};
+    const std::vector<std::string> end = {"SEQEND", "8", "0", "62", "  4", "0"};
+    std::vector<std::string> all = head;
+    for (const auto* part : {&v1, &v2, &end}) all.insert(all.end(), part->begin(), part->end());
+    EXPECT_EQ(s.str(), join(all));
+
+    Sheet empty;
+    poly2d(empty, xv, yv, 0, 4);
+    poly2d(empty, xv, yv, -3, 4);
+    EXPECT_EQ(split_lines(empty.str()).size(), 40u);
+
+    Sheet over;
+    EXPECT_THROW(poly2d(over, xv, yv, 4, 4), CapacityError);
+    EXPECT_EQ(over.str(), "");  // nothing of a polyline that cannot be written whole
+}
+
+// The layer, the four coordinate lines and the colour line of a LINE record.
+void expect_line(const test::Entity& e, const char* layer, const char* const (&ends)[4], const char* colour) {
+    EXPECT_EQ(*e.value(8), layer);
+    EXPECT_EQ(*e.value(10), rj(ends[0], 14));
+    EXPECT_EQ(*e.value(20), rj(ends[1], 14));
+    EXPECT_EQ(*e.value(11), rj(ends[2], 14));
+    EXPECT_EQ(*e.value(21), rj(ends[3], 14));
+    EXPECT_EQ(*e.value(62), colour);
+}
+
+TEST(DxfTriangle, GoldenCornersInSinglePrecision) {
+    Sheet s;
+    mtriangle(s, 0, 0, 1, 0, 30);
+    const auto e = test::parse_entities(s.str());
+    ASSERT_EQ(e.size(), 3u);
+    const char* want[3][4] = {{"0.0000", "-0.0000", "0.5774", "-1.0000"},
+                              {"0.5774", "-1.0000", "-0.5774", "-1.0000"},
+                              {"-0.5774", "-1.0000", "0.0000", "-0.0000"}};
+    for (int k = 0; k < 3; ++k) expect_line(e[k], "triangles", want[k], "30");
+    Sheet one;
+    mtriangle(one, 4096.00006, 10, 1, 0, 1);
+    const auto l = split_lines(one.str());
+    EXPECT_EQ(l[6], "     4096.0000");  // `line` would write 4096.0001
+    EXPECT_EQ(l[16], " 1");
+    Sheet wide;
+    mtriangle(wide, 0, 0, 1, 0, 100);
+    EXPECT_EQ(split_lines(wide.str())[16], "**");
+}
+
+TEST(DxfTriangle, QuarterTurnPutsTheBaseToTheRight) {
+    Sheet s;
+    const double pi = 3.141592653589793;
+    mtriangle(s, 10, 20, 2, pi / 2, 1);
+    const auto e = test::parse_entities(s.str());
+    const double a = 2 * 0.5773502691896258;
+    EXPECT_NEAR(e[0].num(11), 12, 1e-4);
+    EXPECT_NEAR(-e[0].num(21), 20 - a, 1e-4);
+    EXPECT_NEAR(e[1].num(11), 12, 1e-4);
+    EXPECT_NEAR(-e[1].num(21), 20 + a, 1e-4);
+}
+
+TEST(DxfDashes, SegmentThirdsAndVentLine) {
+    Sheet s;
+    segment101(s, 10, 20, 40, 50, 3);
+    const auto e = test::parse_entities(s.str());
+    ASSERT_EQ(e.size(), 2u);
+    const char* want[2][4] = {{"10.0000", "-20.0000", "20.0000", "-30.0000"},
+                              {"30.0000", "-40.0000", "40.0000", "-50.0000"}};
+    for (int k = 0; k < 2; ++k) expect_line(e[k], "segment101", want[k], " 3");
+    Sheet far;
+    segment101(far, 5000, 0, 5001, 0, 2);
+    const auto f = test::parse_entities(far.str());
+    EXPECT_EQ(*f[0].value(11), "     5000.3335");  // single-precision inner points
+    EXPECT_EQ(*f[1].value(10), "     5000.6665");
+    EXPECT_EQ(*f[0].value(20), "       -0.0000");
+
+    Sheet v, l;
+    linevent(v, 10, 20, 30, 40, 7);
+    line(l, 10, 20, 30, 40, 7);
+    auto lines = split_lines(l.str());
+    lines[2] = "vents";
+    lines[16] = " 7";
+    EXPECT_EQ(v.str(), join(lines));
+}
+
+TEST(DxfEllipse, ThirtyNineSegmentsClosingOnTheFirstPoint) {
+    Sheet s;
+    ellipse(s, 10, 20, 2, 1, 0, 1);
+    const auto l = split_lines(s.str());
+    ASSERT_EQ(l.size(), 39u * 18u);
+    EXPECT_EQ(l[6], "       12.0000");
+    EXPECT_EQ(l[8], "      -20.0000");
+    EXPECT_EQ(l[10], "       11.9741");
+    EXPECT_EQ(l[12], "      -20.1604");
+    EXPECT_EQ(l[38 * 18 + 10], "       12.0000");
+    EXPECT_EQ(l[38 * 18 + 12], "      -20.0000");
+    // Consecutive segments join, and a turned circle closes where it started.
+    Sheet c;
+    ellipse(c, -3, 7, 1.5, 1.5, 0.7, 5);
+    const auto e = test::parse_entities(c.str());
+    ASSERT_EQ(e.size(), 39u);
+    for (std::size_t k = 1; k < e.size(); ++k) {
+        EXPECT_EQ(*e[k].value(10), *e[k - 1].value(11));
+        EXPECT_EQ(*e[k].value(20), *e[k - 1].value(21));
+    }
+    EXPECT_EQ(*e[38].value(11), *e[0].value(10));
+    EXPECT_EQ(*e[38].value(21), *e[0].value(20));
+    EXPECT_NEAR(e[0].num(10), -3 + 1.5 * std::cos(0.7), 1e-4);
+    EXPECT_NEAR(-e[0].num(20), 7 + 1.5 * std::sin(0.7), 1e-4);
+}
+
+}  // namespace
+}  // namespace zcp
