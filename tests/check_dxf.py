@@ -1,23 +1,27 @@
 #!/usr/bin/env python3
-"""Reads the two DXF files of a run with ezdxf and checks that every entity written was read."""
+"""Reads the two DXF files of a run with ezdxf and checks that every entity written was read.
+
+usage: check_dxf.py FOLDER
+"""
 import sys
+
 import ezdxf
-from ezdxf import recover
 
 
 def count_written(path):
-    """Counts the entities in the ENTITIES section by scanning the group-code pairs."""
+    """Counts the entities of the ENTITIES section by scanning its group-code pairs; the vertices
+    and the end of a polyline belong to their polyline."""
     with open(path) as f:
-        lines = [l.rstrip("\n") for l in f]
-    pairs = list(zip(lines[0::2], lines[1::2]))
+        lines = [l.strip() for l in f]
     n, inside = 0, False
-    for code, value in pairs:
-        if code.strip() == "2" and value.strip() == "ENTITIES":
+    for code, value in zip(lines[0::2], lines[1::2]):
+        if code == "2" and value == "ENTITIES":
             inside = True
-        elif code.strip() == "0" and inside:
-            if value.strip() == "ENDSEC":
+        elif code == "0" and inside:
+            if value == "ENDSEC":
                 break
-            n += 1
+            if value not in ("VERTEX", "SEQEND"):
+                n += 1
     return n
 
 
@@ -25,14 +29,22 @@ def main(folder):
     ok = True
     for name in ("zephyrcanopus.dxf", "zcp-3d.dxf"):
         path = f"{folder}/{name}"
-        doc, auditor = recover.readfile(path)
-        if auditor.has_errors:
-            print(f"{name}: errors while reading: {auditor.errors}")
+        # The plain reader: every text carries the same handle, which the recovering reader would
+        # merge, so the entities are counted as read, before the audit.
+        try:
+            doc = ezdxf.readfile(path)
+        except (IOError, ezdxf.DXFError) as err:
+            print(f"{name}: not readable: {err}")
             ok = False
+            continue
         found = len(doc.modelspace())
         written = count_written(path)
         print(f"{name}: {written} entities written, {found} read")
         if found != written:
+            ok = False
+        auditor = doc.audit()
+        if auditor.has_errors:
+            print(f"{name}: errors found: {[str(e.message) for e in auditor.errors]}")
             ok = False
     return 0 if ok else 1
 

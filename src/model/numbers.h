@@ -4,7 +4,20 @@
 
 namespace zcp {
 
-inline double f32(double x) { return static_cast<double>(static_cast<float>(x)); }
+// The barrier keeps the compiler from folding the round trip away (g++ 12 at -O2 drops it when it
+// vectorises pairs of such values).
+inline double f32(double x) {
+    float f = static_cast<float>(x);
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    asm("" : "+x"(f));
+#elif defined(__GNUC__)
+    asm("" : "+r"(f));
+#else
+    volatile float vf = f;
+    f = vf;
+#endif
+    return static_cast<double>(f);
+}
 
 // Single-precision pi, widened (3.1415927410125732).
 inline constexpr double pi_f = static_cast<double>(3.14159265358979323846f);

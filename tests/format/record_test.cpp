@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 
 namespace zcp {
@@ -67,6 +69,38 @@ TEST(Record, IntegerAndTextTable) {
     Rec(s).A("abc", 5).A("abcdef", 4).A("xy").X(2).nl().A("", 2).nl();
     EXPECT_EQ(s, "  abcabcdxy  \n  \n");
     EXPECT_EQ(free_line("01-Planform read"), " 01-Planform read\n");
+}
+
+}  // namespace
+}  // namespace zcp
+
+namespace zcp {
+namespace {
+
+// The fast path must give exactly the digits of the exact decimal rounding (what printf writes).
+TEST(Record, FixedPointAgreesWithPrintfOnManyValues) {
+    std::uint64_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 11;
+    };
+    char want[512];
+    for (int k = 0; k < 300000; ++k) {
+        const int d = static_cast<int>(next() % 6);
+        double v;
+        switch (k % 4) {
+            case 0: v = (static_cast<double>(next()) / 9007199254740992.0 - 0.5) * 20000.0; break;
+            case 1: v = static_cast<double>(static_cast<long long>(next() % 2000001) - 1000000) / 1000.0 + 0.0005; break;
+            case 2: v = static_cast<double>(static_cast<long long>(next() % 200001) - 100000) / 8.0; break;
+            default: v = static_cast<double>(static_cast<float>((static_cast<double>(next()) / 9007199254740992.0) * 3000.0)); break;
+        }
+        std::snprintf(want, sizeof want, "%*.*f", 30, d, v);
+        std::string got;
+        put_f(got, v, 30, d);
+        std::string w = want;
+        if (d == 0) w = w.substr(1) + ".";
+        ASSERT_EQ(got, w) << "value " << v << " decimals " << d;
+    }
 }
 
 }  // namespace
