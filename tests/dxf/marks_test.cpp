@@ -243,6 +243,33 @@ TEST(DxfRomanoparc, LastWindowAndInset) {
     EXPECT_NEAR(std::hypot(st[0].first, st[0].second), 1.0, 0.01);
 }
 
+TEST(DxfRomanoparc, NearVerticalChordStillEndsOnB) {
+    // Within 0.01 of vertical the slope gives no turn; the arc is turned so that it ends on B.
+    for (double xb : {0.0, 0.005, -0.005}) {
+        const Piece p(0, 2, 0, 0, xb, 10);
+        Marks m(0, 0, 1, 0);
+        m.roman(0.0, 0, 10);
+        double sag = 1;
+        const auto st = arc_start(m, p, -1, sag, 1);
+        EXPECT_NEAR(st[0].first, xb, 0.006) << xb;
+        EXPECT_NEAR(st[0].second, 10, 0.006) << xb;
+    }
+}
+
+TEST(DxfRomanoparc, HalfCircleStaysOnTheSheet) {
+    // With the sagitta equal to half the chord the arc is a half circle; R^2 - h^2 may round to a
+    // value just below zero, which must not turn the number's position into NaN.
+    Marks m(0, 0, 1, 0);
+    m.roman(0.5, 1, 10);
+    for (double len = 1; len < 40; len += 0.77) {
+        const Piece p(0, 2, 0, 0, len, 0.1 * len);
+        double sag = 0.5 * std::sqrt(len * len + 0.01 * len * len);
+        const auto st = arc_start(m, p, 1, sag, 1);
+        ASSERT_EQ(st.size(), 2u);
+        EXPECT_TRUE(std::isfinite(st[0].first) && std::isfinite(st[0].second)) << len;
+    }
+}
+
 TEST(DxfSagittaGuards, RomanoparcTestsTheMagnitudeArc3parcTheSignedValue) {
     const Piece p(0, 2, 0, 0, 10, 0);
     Marks m(0, 0, 1, 0);
