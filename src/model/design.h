@@ -250,6 +250,10 @@ struct Design {
     // Seam-edge lengths of the panel pieces (panel, surface 1 extrados / 2 intrados, piece), by llarlr.
     Table3<double> llarl{"llarl", {0, 1, 1}, {kMaxRibRow, 3, 100}};
     Table3<double> llarr{"llarr", {0, 1, 1}, {kMaxRibRow, 3, 100}};
+    // Equidistant marks of the panel pieces: distance from the end of each seaml / seamr edge to its
+    // next mark (same indices as llarl/llarr), written by xmarksi and handed on to the next piece.
+    Table3<double> xfinl{"xfinl", {0, 1, 1}, {kMaxRibRow, 3, 100}};
+    Table3<double> xfinr{"xfinr", {0, 1, 1}, {kMaxRibRow, 3, 100}};
     // Bulge height of cell r (between ribs r-1 and r) at contour point j, by panels3d.
     Table2<double> hautok{"hautok", {0, 1}, {kMaxRibRow, kMaxPoints}};
     // Shaping lengths and eases of cell r (columns in columns.h, ZinfCol), by czinf.

@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <cmath>
+
+#include "detail/panel_details.h"
+#include "dxf/dxf.h"
+#include "geom/geom.h"
+#include "model/columns.h"
+
+namespace zcp {
+
+// Closing arc of piece row ipanel at point karc. Inputs: seaml, seamr (chord ends P1, P2) and cutl,
+// cutr at karc and at its neighbour k' = karc - iarcside (the cut edges' end segments); sag (cm), the
+// signed sagitta; wlat (mm), the side allowance; icopy 2 for the cutting-table copy. Draws the seam
+// arc (20 segments, colour 1, not for icopy 2), the allowance arc (20 segments, colour 3), the joins
+// of the allowance arc and the cut edges at the arc corners XL, XR (colour 3), and, except for icopy
+// 2, the seam-end lines from P1 and P2 (colour 3). In place: |sag| < 1e-6 becomes 1e-5, iarcside
+// becomes the bulge side iarcside * sign(sag). Reads nothing else; the curve tables stay unchanged.
+void arc3p(Sheet& s, int ipanel, int karc, const Table3<double>& xcv, const Table3<double>& ycv, double& sag,
+           int& iarcside, double x0, double y0, int icopy, double wlat) {
+    if (std::fabs(sag) < 1e-6) sag = 1e-5;
+    const double sigma = sag < 0.0 ? -1.0 : 1.0;
+    const int kn = karc - iarcside;  // neighbour of karc on the cut edges, inside the piece
+    iarcside = iarcside * static_cast<int>(sigma);
+    // A one-point piece closed at its last end has no cut-edge segment to join the arc to.
+    if (karc < 1 || kn < 1) return;
+    const double side = static_cast<double>(iarcside);
+
+    const int i = ipanel;
+    const double x1 = xcv(i, karc, seaml), y1 = ycv(i, karc, seaml);
+    const double x2 = xcv(i, karc, seamr), y2 = ycv(i, karc, seamr);
+    const double xm = (x1 + x2) / 2.0, ym = (y1 + y2) / 2.0;
+    const double h = 0.5 * std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+
+    // Chord angle: the arc tangent of the chord's slope; a chord near the vertical or running towards
+    // smaller X takes the direction from P1 towards P2, so that the arc still ends at P2.
+    const double dxc = x2 - x1, dyc = y2 - y1;
+    const double phi = dxc >= 0.01 ? std::atan(dyc / dxc) : std::atan2(dyc, dxc);
+    const double tx = std::cos(phi), ty = std::sin(phi);
+    const double nx = -std::sin(phi), ny = std::cos(phi);
+
+    // Third point of the arc, |sag| from the chord's middle on the outside, and the circle through the
+    // three points (centre from the perpendicular bisectors of P1P3 and P3P2).
+    const double x3 = xm + side * sag * nx, y3 = ym + side * sag * ny;
+    const double a1 = 2.0 * (x3 - x1), b1 = 2.0 * (y3 - y1), c1 = x1 * x1 - x3 * x3 + y1 * y1 - y3 * y3;
+    const double a2 = 2.0 * (x2 - x3), b2 = 2.0 * (y2 - y3), c2 = x3 * x3 - x2 * x2 + y3 * y3 - y2 * y2;
+    const double det = a1 * b2 - a2 * b1;
+    const double xc = (b1 * c2 - b2 * c1) / det;
+    const double yc = (a2 * c1 - a1 * c2) / det;
+    const double r = std::sqrt((x1 - xc) * (x1 - xc) + (y1 - yc) * (y1 - yc));
+    // A half circle (|sag| = h) may leave R just below h by rounding: its centre is on the chord.
+    const double d = std::sqrt(std::max(r * r - h * h, 0.0));
+    const double beta = std::atan(h / d);
+
+    // Points of an arc of radius ra about the same centre, at the angles of the seam arc.
+    double ax[21], ay[21];
+    const auto arc_points = [&](double ra, double (&px)[21], double (&py)[21]) {
+        for (int k = 0; k < 21; ++k) {
+            const double a = beta - static_cast<double>(k) * (2.0 * beta / 20.0);
+            const double along = h - ra * std::sin(a);
+            const double across = side * (ra * std::cos(a) - d);
+            px[k] = x1 + along * tx + across * nx;
+            py[k] = y1 + along * ty + across * ny;
+        }
+    };
+    const auto seg = [&](double xa, double ya, double xb, double yb, int icolor) {
+        line(s, x0 + xa, y0 - ya, x0 + xb, y0 - yb, icolor);
+    };
+
+    if (icopy != 2) {
+        double sx[21], sy[21];
+        arc_points(r, sx, sy);
+        for (int k = 0; k < 20; ++k) seg(sx[k], sy[k], sx[k + 1], sy[k + 1], 1);
+    }
+    arc_points((sigma * wlat) * 0.1 + r, ax, ay);
+    for (int k = 0; k < 20; ++k) seg(ax[k], ay[k], ax[k + 1], ay[k + 1], 3);
+
+    // Arc corner of one side: where the allowance arc's end segment (ends ea, its neighbour eb) meets
+    // the cut edge's end segment, then the joins and, on the plotter drawing, the seam-end lines.
+    const auto corner = [&](int e, int en, int lcut, double px, double py) {
+        const double cx = xcv(i, karc, lcut), cy = ycv(i, karc, lcut);
+        const double xa[2] = {ax[e], ax[en]}, ya[2] = {ay[e], ay[en]};
+        const double xb[2] = {cx, xcv(i, kn, lcut)}, yb[2] = {cy, ycv(i, kn, lcut)};
+        double xx = 0, yx = 0;
+        xrxs(xa, ya, xb, yb, xx, yx);
+        seg(cx, cy, xx, yx, 3);
+        seg(ax[e], ay[e], xx, yx, 3);
+        if (icopy != 2) {
+            seg(px, py, xx, yx, 3);
+            seg(px, py, cx, cy, 3);
+            seg(px, py, ax[e], ay[e], 3);
+        }
+    };
+    corner(0, 1, cutl, x1, y1);
+    corner(20, 19, cutr, x2, y2);
+}
+
+}  // namespace zcp
