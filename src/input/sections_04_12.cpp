@@ -225,29 +225,27 @@ void read_internal_ribs(FreeReader& r, Design& d) {
             d.hvribs(k, 7) = ch(rr) * p7 / 100;
             d.hvribs(k, 20) = ch(static_cast<int>(d.hvribs(k, 5))) * p7 / 100 - d.hvribs(k, 7);
             d.hvribs(k, 2) = 1;
-        } else if (t == 12.0) {
-            d.hvribs(k, 18) = p8;
+        } else if (t == 12.0 || t == 13.0 || t == 14.0) {
+            // Positions on rib r in % of its chord, and their differences on the neighbour ribs.
             d.hvribs(k, 7) = ch(rr) * p7 / 100;
             d.hvribs(k, 8) = ch(rr) * p8 / 100;
-            d.hvribs(k, 15) = ch(rr - 1) * p8 / 100 - d.hvribs(k, 8);
-            d.hvribs(k, 17) = ch(rr + 1) * p8 / 100 - d.hvribs(k, 8);
-            d.hvribs(k, 2) = 2;
-        } else if (t == 13.0) {
-            d.hvribs(k, 17) = p7;
+            const double c7 = d.hvribs(k, 7), c8 = d.hvribs(k, 8);
             d.hvribs(k, 18) = p8;
-            d.hvribs(k, 7) = ch(rr) * p7 / 100;
-            d.hvribs(k, 8) = ch(rr) * p8 / 100;
-            d.hvribs(k, 15) = ch(rr - 1) * p8 / 100 - d.hvribs(k, 8);
-            d.hvribs(k, 16) = ch(rr + 1) * p8 / 100 - d.hvribs(k, 8);
-            d.hvribs(k, 2) = 3;
-        } else if (t == 14.0) {
-            d.hvribs(k, 17) = p7;
-            d.hvribs(k, 18) = p8;
-            d.hvribs(k, 7) = ch(rr) * p7 / 100;
-            d.hvribs(k, 8) = ch(rr) * p8 / 100;
-            d.hvribs(k, 15) = ch(rr - 1) * p7 / 100 - d.hvribs(k, 7);
-            d.hvribs(k, 16) = ch(rr + 2) * p7 / 100 - d.hvribs(k, 7);
-            d.hvribs(k, 2) = 4;
+            if (t == 12.0) {
+                d.hvribs(k, 15) = ch(rr - 1) * p8 / 100 - c8;
+                d.hvribs(k, 17) = ch(rr + 1) * p8 / 100 - c8;
+                d.hvribs(k, 2) = 2;
+            } else if (t == 13.0) {
+                d.hvribs(k, 17) = p7;
+                d.hvribs(k, 15) = ch(rr - 1) * p8 / 100 - c8;
+                d.hvribs(k, 16) = ch(rr + 1) * p8 / 100 - c8;
+                d.hvribs(k, 2) = 3;
+            } else {
+                d.hvribs(k, 17) = p7;
+                d.hvribs(k, 15) = ch(rr - 1) * p7 / 100 - c7;
+                d.hvribs(k, 16) = ch(rr + 2) * p7 / 100 - c7;
+                d.hvribs(k, 2) = 4;
+            }
         } else if (t == 15.0) {
             d.hvribs(k, 10) = ch(rr) * d.hvribs(k, 10) / 100;
             d.hvribs(k, 2) = 5;

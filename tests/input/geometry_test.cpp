@@ -176,10 +176,12 @@ TEST(Geometry, InternalRibRowsAndPercentConversions) {
         g.s01 += std::to_string(i) + " " + std::to_string(50 * (i - 1)) + " 0 " + std::to_string(c) + " " +
                  std::to_string(50 * (i - 1)) + " 0 0 25 0\n";
     }
-    g.s12 = "3\n10 20\n"
+    g.s12 = "5\n10 20\n"
             "1 13 6 0 0 0 30 40 0 0\n"
             "2 1 3 0 0 0 10 0 0 0\n"
-            "3 16 2 0 0 50 60 4 0 0 70 80\n";
+            "3 16 2 0 0 50 60 4 0 0 70 80\n"
+            "4 12 6 0 0 0 30 40 0 0\n"
+            "5 14 5 0 0 0 50 40 0 0\n";
     auto d = read(g);
     EXPECT_EQ(d->hvdx, 10.0);
     EXPECT_EQ(d->hvribs(1, 2), 3.0);
@@ -193,6 +195,19 @@ TEST(Geometry, InternalRibRowsAndPercentConversions) {
     EXPECT_EQ(d->hvribs(3, 2), 6.0);    // code 16: 12 values on the line
     EXPECT_EQ(d->hvribs(3, 6), 120.0);  // 240 * 50 / 100
     EXPECT_EQ(d->hvribs(3, 12), 80.0 * 240.0 / 100.0);
+    // Code 12: column 18 keeps the percentage, 15 and 17 the differences on ribs 5 and 7.
+    EXPECT_EQ(d->hvribs(4, 2), 2.0);
+    EXPECT_EQ(d->hvribs(4, 7), 57.0);
+    EXPECT_EQ(d->hvribs(4, 15), 4.0);
+    EXPECT_EQ(d->hvribs(4, 16), 0.0);
+    EXPECT_EQ(d->hvribs(4, 17), -4.0);
+    EXPECT_EQ(d->hvribs(4, 18), 40.0);
+    // Code 14: the differences of column 7 on ribs r - 1 and r + 2 (chords 240 and 180 around 200).
+    EXPECT_EQ(d->hvribs(5, 2), 4.0);
+    EXPECT_EQ(d->hvribs(5, 7), 100.0);
+    EXPECT_EQ(d->hvribs(5, 15), 120.0 - 100.0);
+    EXPECT_EQ(d->hvribs(5, 16), 90.0 - 100.0);
+    EXPECT_EQ(d->hvribs(5, 17), 50.0);
 
     g.s12 = "1\n10 20\n1 13 0 0 0 0 30 40 0 0\n";  // rib 0 has no rib -1
     EXPECT_NE(error_of(g).find("section 12: rib number = -1 lies outside 0..100"), std::string::npos);
