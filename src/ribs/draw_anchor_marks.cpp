@@ -1,0 +1,94 @@
+#include <algorithm>
+#include <cmath>
+
+#include "model/numbers.h"
+#include "ribs/ribs.h"
+
+namespace zcp {
+
+// Marks of rib i on its plans. Reads anchor2d, janchlo, ribcontour, airpts, nanchors, chord,
+// anchmark, lipmark, markstypes rows mkanchor and mkinlet, nxpts/xptx/xpty, sheetscale.
+//  - Anchors j = 1..int(nanchors(i)) (at most the five line anchors): a tick from the anchor
+//    straight to the chord line in box 1-2 (colour 7), and in box 1-4 (colour 30) by anchmark:
+//    1 three points in a column, 2 three points along the contour normal of the anchor's segment,
+//    3 a triangle there; p = typm5, n = typm6 of mkanchor (cm). An anchor found on no segment
+//    (janchlo 0) gets no mark of style 2 or 3.
+//  - Inlet lips P(np2) and P(np5): a 4 cm tick in box 1-2 (colour 1) and in box 1-4 (colour 3) by
+//    lipmark: 1 two points, 2 a vent line, 3 a dashed segment, between the inset typm6 and the
+//    outer end typm5 of mkinlet (mm).
+//  - The extra rib points of section 17 in box 1-4 (colour 5).
+void draw_anchor_marks(const Design& d, Sheet& s, int i, const RibSlot& slot) {
+    if (!rib_has_points(d, i)) return;
+    const int np1 = d.airpts(i, 1);
+    const int np2 = d.airpts(i, 2);
+    const int np5 = d.airpts(i, 5);
+    const MarkTypes& mt = d.markstypes;
+    const double x0 = slot.x0;
+    const double y0 = slot.y0;
+    const double x4 = slot.x0 + ribcopy_dx(d);
+    const RibLayer P{d, i, ribcontour};
+
+    const int nanch = std::min(static_cast<int>(d.rib(i, nanchors)), 5);
+    const double p = mt.typm5(mkanchor);
+    const double n = mt.typm6(mkanchor);
+    for (int j = 1; j <= nanch; ++j) {
+        const double ax = d.u(i, j, anchor2d);
+        const double ay = d.v(i, j, anchor2d);
+        line(s, x0 + ax, y0 - ay, x0 + ax, y0, 7);
+        if (d.anchmark == 1) {
+            point(s, mt, x4 + ax, y0 - ay + n, 30);
+            point(s, mt, x4 + ax, y0 - ay + n - p, 30);
+            point(s, mt, x4 + ax, y0 - ay + n - 2.0 * p, 30);
+        } else if (d.anchmark == 2 || d.anchmark == 3) {
+            const int k0 = static_cast<int>(d.janchlo(i, j));
+            if (k0 < 1 || k0 > np1 - 1) continue;
+            // Contour direction around the segment k0..k0+1 (from its neighbours, within the rib).
+            const int ka = std::max(k0 - 1, 1);
+            const int kb = std::min(k0 + 1, np1);
+            const double a = std::atan((P.v(ka) - P.v(kb)) / (P.u(ka) - P.u(kb)));
+            const double sa = std::sin(a);
+            const double ca = std::cos(a);
+            const double mx = x4 + ax + f32(sa * n);
+            const double my = y0 - ay + f32(ca * n);
+            if (d.anchmark == 2) {
+                point(s, mt, mx, my, 30);
+                point(s, mt, x4 + ax + (n - p) * sa, y0 - ay + (n - p) * ca, 30);
+                point(s, mt, x4 + ax + (n - 2.0 * p) * sa, y0 - ay + (n - 2.0 * p) * ca, 30);
+            } else {
+                mtriangle(s, mx, my, p, a, 30);
+            }
+        }
+    }
+
+    // Inlet lips: the upper lip P(np2) with the direction of the segment before it, then the lower
+    // lip P(np5) with the direction across it; a = atan(slope) + pi.
+    const double ins = mt.typm6(mkinlet);
+    const double out = mt.typm5(mkinlet);
+    auto lip = [&](int jl, int ja, int jb) {
+        const double lx = P.u(jl);
+        const double ly = P.v(jl);
+        const double a = std::atan((P.v(jb) - P.v(ja)) / (P.u(jb) - P.u(ja))) + d.pi;
+        const double sa = std::sin(a);
+        const double ca = std::cos(a);
+        line(s, x0 + lx, y0 - ly, x0 + lx - 4.0 * sa, y0 - ly - 4.0 * ca, 1);
+        const double m1x = x4 + lx + static_cast<double>(0.1f) * ins * sa;
+        const double m1y = y0 - ly + static_cast<double>(0.1f) * ins * ca;
+        const double m2x = x4 + lx - static_cast<double>(0.1f) * (out - ins) * sa;
+        const double m2y = y0 - ly - static_cast<double>(0.1f) * (out - ins) * ca;
+        if (d.lipmark == 1) {
+            point(s, mt, m1x, m1y, 3);
+            point(s, mt, m2x, m2y, 3);
+        } else if (d.lipmark == 2) {
+            linevent(s, m1x, m1y, m2x, m2y, 3);
+        } else if (d.lipmark == 3) {
+            segment101(s, m1x, m1y, m2x, m2y, 3);
+        }
+    };
+    if (np2 >= 2 && np2 <= np1) lip(np2, np2 - 1, np2);
+    if (np5 >= 2 && np5 + 1 <= np1) lip(np5, np5 - 1, np5 + 1);
+
+    for (int k = 1; k <= d.nxpts; ++k)
+        point(s, mt, x4 + d.rib(i, chord) * d.xptx(k) / 100.0, y0 - d.rib(i, chord) * d.xpty(k) / 100.0, 5);
+}
+
+}  // namespace zcp

@@ -1,0 +1,77 @@
+#include <cmath>
+
+#include "ribs/ribs.h"
+
+namespace zcp {
+
+// Equidistant marks of rib i. Reads ribcontour, airpts, markdist, markinset, wingtype,
+// sheetscale, the mark table; marksize receives pointg's mark radius. Draws a plotter mark
+// (pointg, colour 4) at the trailing edge P(1) in box 1-2; then for k = 1..60 the mark at the seam
+// length k markdist from the trailing edge, along the extrados (points 1..np2) and, for "ds" and
+// "pc", along the intrados (points np1 down to np5): a mark falls in the segment where
+// before <= s < after, is moved by markinset across the segment (outward, into the allowance)
+// and drawn with pointg (colour 3) in box 1-2 and point (colour 7) in box 1-4. Marks at or past
+// the end of a surface are not drawn.
+void draw_equidistant_marks(Design& d, Sheet& s, int i, const RibSlot& slot) {
+    if (!rib_has_points(d, i)) return;
+    const int np1 = d.airpts(i, 1);
+    const int np2 = d.airpts(i, 2);
+    const int np5 = d.airpts(i, 5);
+    const double x0 = slot.x0;
+    const double y0 = slot.y0;
+    const double x4 = slot.x0 + ribcopy_dx(d);
+    const RibLayer P{d, i, ribcontour};
+    auto mark = [&](double mx, double my) {
+        pointg(s, d.markstypes, x0 + mx, y0 - my, d.marksize, 3);
+        point(s, d.markstypes, x4 + mx, y0 - my, 7);
+    };
+
+    pointg(s, d.markstypes, x0 + P.u(1), y0 - P.v(1), d.marksize, 4);
+
+    // Running lengths from the trailing edge at each point of the surface: the same sums, in the
+    // same order, as walking the surface again for every mark.
+    double run[kMaxPoints + 2];
+    double seg[kMaxPoints + 2];
+    auto walk = [&](int from, int to, int step, bool extrados) {
+        const int nseg = (to - from) * step;
+        if (nseg < 1) return;
+        run[0] = 0.0;
+        for (int q = 0; q < nseg; ++q) {
+            const int j = from + q * step;
+            const double du = P.u(j + step) - P.u(j);
+            const double dv = P.v(j + step) - P.v(j);
+            seg[q] = std::sqrt(du * du + dv * dv);
+            run[q + 1] = run[q] + seg[q];
+        }
+        for (int k = 1; k <= 60; ++k) {
+            const double target = k * d.markdist;
+            for (int q = 0; q < nseg; ++q) {
+                if (!(run[q] <= target && run[q + 1] > target)) continue;
+                const int j = from + q * step;
+                const int jn = j + step;
+                const double len = seg[q];
+                double mx = P.u(j) + (target - run[q]) / len * (P.u(jn) - P.u(j));
+                double my = P.v(j) + (target - run[q]) / len * (P.v(jn) - P.v(j));
+                double t;
+                if (extrados) {
+                    t = std::atan((P.v(j + 1) - P.v(j)) / (P.u(j + 1) - P.u(j)));
+                } else {
+                    t = std::atan((P.v(j) - P.v(j - 1)) / (P.u(j) - P.u(j - 1)));
+                }
+                if (!extrados || my < 0.0) {
+                    mx = mx + d.markinset * std::sin(t);
+                    my = my - d.markinset * std::cos(t);
+                } else {
+                    mx = mx - d.markinset * std::sin(t);
+                    my = my + d.markinset * std::cos(t);
+                }
+                mark(mx, my);
+                break;  // the running lengths grow: no later segment holds the same distance
+            }
+        }
+    };
+    walk(1, np2, 1, true);
+    if (d.wingtype == "ds" || d.wingtype == "pc") walk(np1, np5, -1, false);
+}
+
+}  // namespace zcp

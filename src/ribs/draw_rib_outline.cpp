@@ -1,0 +1,53 @@
+#include <algorithm>
+
+#include "ribs/ribs.h"
+
+namespace zcp {
+
+// Outline of rib i from its box 1-2 origin: for each contour segment j..j+1 the sewing line
+// (ribcontour, colour 1), its washin view in box 2-2 (washinrot lowered by vertoffset, colour 3),
+// the cut line (ribcut, colour 3) and the connector C(j)-P(j) (colour 5); the extrados (and for
+// "ds"/"ss" the inlet) stand at 890.95 sheetscale in box 2-2, the intrados at 890.85 sheetscale.
+// A "pc" rib gets the straight bottom across its inlet instead of the inlet segments (see
+// pc_straight_bottom, which rewrites four ribcut points). Ends with the trailing-edge connector
+// C(np1)-P(np1). A rib without points draws nothing.
+void draw_rib_outline(Design& d, Sheet& s, int i, const RibSlot& slot) {
+    if (!rib_has_points(d, i)) return;
+    const int np1 = d.airpts(i, 1);
+    const int np2 = d.airpts(i, 2);
+    const int np5 = d.airpts(i, 5);
+    const double x0 = slot.x0;
+    const double y0 = slot.y0;
+    const double vo = d.rib(i, vertoffset);
+    const RibLayer P{d, i, ribcontour}, W{d, i, washinrot}, C{d, i, ribcut};
+
+    // Washin view of the segment a..b, box 2-2 at the given sheet offset.
+    auto washin_seg = [&](int a, int b, double ywash) {
+        const double yw = y0 + ywash;
+        line(s, x0 + W.u(a), yw - W.v(a) - vo, x0 + W.u(b), yw - W.v(b) - vo, 3);
+    };
+    // Sewing line, washin view, cut line and connector of segment j..j+1.
+    auto side = [&](int j, double ywash) {
+        rib_segment(s, x0, y0, P.u(j), P.v(j), P.u(j + 1), P.v(j + 1), 1);
+        washin_seg(j, j + 1, ywash);
+        rib_segment(s, x0, y0, C.u(j), C.v(j), C.u(j + 1), C.v(j + 1), 3);
+        rib_segment(s, x0, y0, C.u(j), C.v(j), P.u(j), P.v(j), 5);
+    };
+
+    const double yhigh = washin_dy(d);
+    const double ylow = washin_dy_low(d);
+    for (int j = 1; j <= np2 - 1; ++j) side(j, yhigh);
+    if (d.wingtype == "pc") {
+        if (np2 >= 1 && np5 >= 1) {
+            rib_segment(s, x0, y0, P.u(np2), P.v(np2), P.u(np5), P.v(np5), 1);
+            washin_seg(np2, np5, ylow);
+            pc_straight_bottom(d, s, i, x0, y0);
+        }
+    } else {
+        for (int j = std::max(np2, 1); j <= np5 - 1; ++j) side(j, yhigh);
+    }
+    for (int j = std::max(np5, 1); j <= np1 - 1; ++j) side(j, ylow);
+    rib_segment(s, x0, y0, C.u(np1), C.v(np1), P.u(np1), P.v(np1), 5);
+}
+
+}  // namespace zcp
