@@ -128,12 +128,12 @@ TEST_F(MarksTest, EquidistantMarksAtThePitchWithTheirCopies) {
 }
 
 TEST_F(MarksTest, EquidistantMarksCarryTheirPitchAcrossCuts) {
-    // Piece 1 (25 long), piece 2 (2 long, shorter than its start distance), piece 3 (20 long), all
+    // Piece 1 (25 long), piece 2 (2 long, shorter than its start distance), piece 3 (18 long), all
     // on panel 3's extrados, pitch 7: the marks of all three lie 7 apart along the joined edges.
     struct P {
         int ipiece;
         double len;
-    } pieces[] = {{1, 25.0}, {2, 2.0}, {3, 20.0}};
+    } pieces[] = {{1, 25.0}, {2, 2.0}, {3, 18.0}};
     double s0l = 0.0, s0r = 0.0, offset = 0.0;
     std::vector<double> at;
     for (const auto& p : pieces) {
