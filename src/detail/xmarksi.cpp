@@ -39,8 +39,11 @@ double edge_marks(Sheet& s, const MarkTypes& mt, int i, int isurf, int npts, int
         for (int n = 1; n <= nseg; ++n) {
             const double seg = seglen[n];
             const double prev = runstart[n];
-            // A segment of zero length holds no mark of its own: its neighbours mark that point.
-            if (!(prev + seg >= t && t >= prev && t <= elen) || seg == 0.0) continue;
+            if (!(prev + seg >= t && t >= prev && t <= elen)) continue;
+            mlast = t;
+            // The target has landed; a segment of zero length draws no mark of its own (its
+            // neighbours mark that point).
+            if (seg == 0.0) continue;
             const int k = isurf == 1 ? n : npts - n;
             const double xk = xcv(i, k, layer), yk = ycv(i, k, layer);
             const double xk1 = xcv(i, k + 1, layer), yk1 = ycv(i, k + 1, layer);
@@ -52,7 +55,6 @@ double edge_marks(Sheet& s, const MarkTypes& mt, int i, int isurf, int npts, int
                 pointg(s, mt, x0 + xm, y0 - ym, rmark, 3);
                 point(s, mt, (x0 + xm) + copydx, y0 - ym, 7);
             }
-            mlast = t;
         }
     }
     return markpitch - (elen - mlast);

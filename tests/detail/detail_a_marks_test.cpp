@@ -198,6 +198,21 @@ TEST_F(MarksTest, EquidistantMarkOnAnInnerPointIsDrawnForBothSegments) {
     EXPECT_TRUE(none.str().empty());
     EXPECT_DOUBLE_EQ(d->xfinl(3, 1, 5), 4.0);
     EXPECT_DOUBLE_EQ(d->xfinr(3, 1, 5), 2.0);
+
+    // An edge of coincident points (a piece of zero length at a cut): its first target lands at
+    // the start and draws nothing, and the next target still lies one pitch beyond the end.
+    for (int k = 1; k <= 3; ++k) {
+        d->uf(3, k, seaml) = 0.0;
+        d->vf(3, k, seaml) = 5.0;
+        d->uf(3, k, seamr) = 10.0;
+        d->vf(3, k, seamr) = 5.0;
+    }
+    d->llarl(3, 1, 6) = d->llarr(3, 1, 6) = 0.0;
+    xmarksi(none, *mt, 3, 1, 6, 3, d->uf, d->vf, 0.0, 0.0, d->xfinl, d->xfinr, 7.0, d->llarl, d->llarr, 0.0, 0.0,
+            rmark, 0.5, 1.0);
+    EXPECT_TRUE(none.str().empty());
+    EXPECT_DOUBLE_EQ(d->xfinl(3, 1, 6), 7.0);
+    EXPECT_DOUBLE_EQ(d->xfinr(3, 1, 6), 7.0);
 }
 
 // ---------------------------------------------------------------- end marks of a point range
