@@ -82,6 +82,25 @@ TEST(AirfoilFiles, WashinTurnsAboutThePivotAndRollTiltsTheRib) {
     EXPECT_NEAR(d->x(1, 2), d->rib(1, vaultx) + 25.0, 1e-12);
 }
 
+TEST(AirfoilFiles, VerticalOffsetLowersThePointBeforeTheTurnButNotTheContour) {
+    ScratchDir dir;
+    dir.write("foil.txt", airfoil_text(2, 1, 1, {{1, 0}, {0.5, 0.1}, {0, 0}}));
+    auto d = planform(1, 100.0, 100.0);
+    set_airfoil_name(*d, 1, "foil.txt");
+    d->rib(1, washin) = 90.0;
+    d->rib(1, vertoffset) = 4.0;
+    d->rib(1, vaultz) = 20.0;
+    d->rib(1, planyle) = 10.0;
+    build_rib_points(*d);
+    // (50, 10) lowered to (50, 6), turned a quarter about (25, 0): (31, -25).
+    EXPECT_DOUBLE_EQ(d->u(1, 2, ribcontour), 50.0);
+    EXPECT_DOUBLE_EQ(d->v(1, 2, ribcontour), 10.0);
+    EXPECT_NEAR(d->u(1, 2, washinrot), 31.0, 1e-12);
+    EXPECT_NEAR(d->v(1, 2, washinrot), -25.0, 1e-12);
+    EXPECT_NEAR(d->y(1, 2), 41.0, 1e-12);
+    EXPECT_NEAR(d->z(1, 2), 45.0, 1e-12);
+}
+
 TEST(AirfoilFiles, OnlyNamesEndingInLowerCaseTxtAreAirfoils) {
     const struct {
         const char* name;
