@@ -1,6 +1,6 @@
 #pragma once
-// Record builders shared by the 2D entity writers: the LINE, POINT, CIRCLE and TEXT layouts that
-// several writers emit with another layer name or colour width. Each appends one complete entity
+// Record builders of the entity writers: the LINE, POINT, CIRCLE and TEXT layouts that several 2D
+// writers emit with another layer name or colour width, and the 3D LINE. Each appends one complete entity
 // record, from its entity name to the group code 0 that opens the next record, to a buffer.
 #include <string>
 #include <string_view>
@@ -11,6 +11,10 @@ namespace zcp {
 // thickness 0, colour written Icolw (3 for plain lines, 2 for the mark layers).
 void put_line_record(std::string& out, std::string_view layer, double x1, double y1n, double x2, double y2n,
                      int icolor, int colw);
+
+// 3D LINE on layer "default": both ends written F8.3 as given, thickness 0, colour I3.
+void put_line3d_record(std::string& out, double x1, double y1, double z1, double x2, double y2, double z2,
+                       int icolor);
 
 // POINT: layer, position written F12.2 (yn already negated), thickness 0, colour I3.
 void put_point_record(std::string& out, std::string_view layer, double x, double yn, int icolor);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dxf/dxf.h"
+#include "format/record.h"
 #include "dxf_text.h"
 
 namespace zcp {
@@ -68,6 +69,56 @@ TEST(DxfLine3d, GoldenRecordAndFieldLimits) {
         line3d(one, c.v, 0, 0, 0, 0, 0, 7);
         EXPECT_EQ(split_lines(one.str())[6], c.want) << c.v;
     }
+}
+
+// Every coordinate field of the hot records, at the edges of its descriptor: digit counts, ties,
+// values that round up into another digit, the widest values that fit, the first that do not,
+// negative values that show as zero, NaN and infinities. The fields must read exactly as the
+// edit descriptors F14.4 (2D line), F8.3 (3D line) and F12.2 (text) write them.
+TEST(DxfFields, CoordinatesAtTheEdgesOfTheirDescriptors) {
+    const double values[] = {0.0,         -0.0,           0.5,          0.125,         0.00005,      -0.00004,
+                             -0.0005,     -0.004,         1.0,          12.0,          123.4567,     1234.5678,
+                             99999.99995, 123456789.0,    999999999.9999, -99999999.9999, 999999999.99995,
+                             -99999999.99995, 9999999999.0, -999.9994,  -999.9996,     9999.9995,    99999.0,
+                             -99.995,     999999999.99,   -99999999.99, 9999999999.99, 2.675,        1.0e15,
+                             -1.0e20,     std::nan(""),   HUGE_VAL,     -HUGE_VAL,     1.0 / 3.0,    -2.0 / 3.0};
+    struct Field {
+        int w, d;
+    };
+    auto want = [](double v, Field f) {
+        std::string out;
+        put_f(out, v, f.w, f.d);
+        return out;
+    };
+    for (double v : values) {
+        Sheet s;
+        line(s, v, -v, -v, v, 7);
+        auto l = split_lines(s.str());
+        EXPECT_EQ(l[6], want(v, {14, 4})) << v;
+        EXPECT_EQ(l[8], want(v, {14, 4})) << v;
+        EXPECT_EQ(l[10], want(-v, {14, 4})) << v;
+        EXPECT_EQ(l[12], want(-v, {14, 4})) << v;
+        Model3d m;
+        line3d(m, v, -v, v, -v, v, -v, 7);
+        l = split_lines(m.str());
+        for (int k : {6, 10, 14}) EXPECT_EQ(l[k], want(v, {8, 3})) << v;
+        for (int k : {8, 12, 16}) EXPECT_EQ(l[k], want(-v, {8, 3})) << v;
+        Sheet t;
+        txt(t, v, v, v, v, "", 7);
+        l = split_lines(t.str());
+        EXPECT_EQ(l[10], want(v, {12, 2})) << v;
+        EXPECT_EQ(l[12], want(-v, {12, 2})) << v;
+        EXPECT_EQ(l[16], want(v, {12, 2})) << v;
+        EXPECT_EQ(l[20], want(v, {12, 2})) << v;
+    }
+    // A few of them as they read on the sheet.
+    Sheet s;
+    line(s, 999999999.9999, 99999999.9999, 9999999999.0, -0.00004, 7);
+    const auto l = split_lines(s.str());
+    EXPECT_EQ(l[6], "999999999.9999");
+    EXPECT_EQ(l[8], "-99999999.9999");
+    EXPECT_EQ(l[10], "**************");
+    EXPECT_EQ(l[12], "        0.0000");
 }
 
 TEST(DxfText, GoldenTxtRecord) {
