@@ -126,6 +126,21 @@ TEST(Loffset2, OffsetsAtRightAnglesToEachSegment) {
     EXPECT_EQ(x(501), 0);
 }
 
+// A segment running towards larger x has pi taken from its angle in single precision, which leaves
+// a tangential shift of sin(pi_single) = -8.742278e-8 per cm of offset; one running towards smaller
+// x has none.
+TEST(Loffset2, SinglePrecisionPiOnSegmentsTowardsLargerX) {
+    Table1<double> x("x", {1}, {1000}), y("y", {1}, {1000});
+    x(1) = 0, y(1) = 2, x(2) = 10, y(2) = 2;
+    loffset2(x, y, 2, 10);
+    EXPECT_NEAR(x(501), -8.742278e-8, 1e-14);
+    EXPECT_NEAR(y(501), 1, 1e-12);
+    x(1) = 10, x(2) = 0;
+    loffset2(x, y, 2, 10);
+    EXPECT_EQ(x(501), 10);
+    EXPECT_EQ(y(501), 3);
+}
+
 // The straight rod from (10, 2) to (30, 2): rod lines at 2.3 and 1.7, pocket lines at 3.3 and 0.7
 // (1.1 with a right margin of 6 mm), closures at both ends, end marks at the closures' middles on
 // the rib and in box 1-4, the number from point 10 in box 1-7; 244 lines in all, length 20.

@@ -77,6 +77,24 @@ TEST(Joncs, DsStationsOnContourPointsGiveAProperPocket) {
     EXPECT_GT(in.y, pn.y);
 }
 
+// End points between contour points carry their heights in single precision: with no depth the
+// four ends sit at the interpolated heights rounded to float, the contour points between them as
+// they are.
+TEST(Joncs, EndHeightsAreSinglePrecision) {
+    RodRib r(rodtest::ds_contour(), "ds", {13, 33, 0, 1}, {13, 47, 0, 1});
+    r.build();
+    ASSERT_EQ(r.npts, 12);
+    const Pt want[] = {{33, static_cast<double>(8.65f)}, {13, static_cast<double>(6.6f)},
+                       {13, static_cast<double>(-3.3f)}, {47, static_cast<double>(-3.65f)}};
+    const int at[] = {1, 3, 9, 12};
+    for (int m = 0; m < 4; ++m) {
+        EXPECT_EQ(r.at(at[m]).x, want[m].x) << "end " << m;
+        EXPECT_EQ(r.at(at[m]).y, want[m].y) << "end " << m;
+    }
+    EXPECT_EQ(r.at(2).y, 8);   // contour point 5
+    EXPECT_EQ(r.at(10).y, -4);  // contour point 11
+}
+
 // Single-surface rib whose intrados end lies behind the inlet end: the rod runs on along the
 // prolonged last inlet segment, and the contour keeps every bit of every point.
 TEST(Joncs, SsRodRunsOnPastTheInletAndLeavesTheContour) {
