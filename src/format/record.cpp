@@ -5,98 +5,129 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace zcp {
 
-static void put_stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
+namespace {
 
-static void put_right(std::string& out, const char* s, int len, int w) {
+// s (len characters) right-aligned in exactly w columns at p, or w asterisks when it does not fit.
+char* place_right(char* p, const char* s, int len, int w) {
+    if (w <= 0) return p;
     if (len > w) {
-        put_stars(out, w);
-        return;
+        std::memset(p, '*', static_cast<std::size_t>(w));
+    } else {
+        std::memset(p, ' ', static_cast<std::size_t>(w - len));
+        std::memcpy(p + (w - len), s, static_cast<std::size_t>(len));
     }
-    out.append(static_cast<std::size_t>(w - len), ' ');
-    out.append(s, static_cast<std::size_t>(len));
+    return p + w;
 }
 
-void put_i(std::string& out, long long v, int w) {
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    put_right(out, buf, static_cast<int>(r.ptr - buf), w);
-}
+// The two digits of 0 to 99, in order.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
-// The digits of |v| with d decimals when the rounding of the scaled value is unambiguous: the scaled
-// value carries at most a few units in its last place of error, so unless its fraction lies within
-// that error of one half, rounding it gives the same digits as rounding the exact binary value.
-// Returns the length written into buf (sign included), or 0 when the slow exact path must decide.
-static int fast_fixed(char* buf, double v, int d) {
+// Fw.d straight from the scaled value, right-aligned into the w columns at p, when its rounding is
+// unambiguous: the scaled value carries at most a few units in its last place of error, so unless
+// its fraction lies within that error of one half, rounding it gives the digits of the exact binary
+// value. Returns false (p untouched as far as the caller cares) when the exact path must decide: a
+// tie within the error, a value too large, more than 9 decimals, or a result wider than the field.
+bool fast_fixed(char* p, double v, int w, int d) {
     static const double pow10[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    if (d < 0 || d > 9) return 0;
+    if (d < 0 || d > 9 || w < d + 2) return false;
     const double t = std::fabs(v) * pow10[d];
-    if (!(t < 4e15)) return 0;
+    if (!(t < 4e15)) return false;
     const double fl = std::floor(t);
     const double frac = t - fl;
     const double err = t * (4 * DBL_EPSILON) + DBL_MIN;
-    if (std::fabs(frac - 0.5) <= err) return 0;
-    std::uint64_t n = static_cast<std::uint64_t>(fl) + (frac > 0.5 ? 1 : 0);
-    char digits[32];
-    int nd = 0;
-    do {
-        digits[nd++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    while (nd < d + 1) digits[nd++] = '0';  // at least one digit before the point
-    int len = 0;
-    if (std::signbit(v)) buf[len++] = '-';
-    for (int k = nd - 1; k >= d; --k) buf[len++] = digits[k];
-    buf[len++] = '.';
-    for (int k = d - 1; k >= 0; --k) buf[len++] = digits[k];
-    return len;
+    if (std::fabs(frac - 0.5) <= err) return false;
+    const std::uint64_t n = static_cast<std::uint64_t>(fl) + (frac > 0.5 ? 1 : 0);
+    const std::uint64_t scale = static_cast<std::uint64_t>(pow10[d]);
+    std::uint64_t ip = n / scale;
+    std::uint64_t fp = n - ip * scale;
+    char* q = p + w;
+    for (int k = 0; k < d; ++k) {
+        *--q = static_cast<char>('0' + fp % 10);
+        fp /= 10;
+    }
+    *--q = '.';
+    do {  // at least one digit before the point, two at a time while two remain
+        if (q == p) return false;
+        if (ip >= 10 && q - p >= 2) {
+            q -= 2;
+            std::memcpy(q, kPairs + 2 * (ip % 100), 2);
+            ip /= 100;
+        } else {
+            *--q = static_cast<char>('0' + ip % 10);
+            ip /= 10;
+        }
+    } while (ip != 0);
+    if (std::signbit(v)) {
+        if (q == p) return false;
+        *--q = '-';
+    }
+    std::memset(p, ' ', static_cast<std::size_t>(q - p));
+    return true;
 }
 
-void put_f(std::string& out, double v, int w, int d) {
-    if (std::isnan(v)) {
-        put_right(out, "NaN", 3, w);
-        return;
-    }
+}  // namespace
+
+char* put_i_at(char* p, long long v, int w) {
+    char d[24];
+    const auto r = std::to_chars(d, d + sizeof d, v);
+    return place_right(p, d, static_cast<int>(r.ptr - d), w);
+}
+
+char* put_f_at(char* p, double v, int w, int d) {
+    if (w <= 0) return p;
+    if (std::isnan(v)) return place_right(p, "NaN", 3, w);
     if (std::isinf(v)) {
         const bool neg = v < 0;
-        if (w >= (neg ? 9 : 8))
-            put_right(out, neg ? "-Infinity" : "Infinity", neg ? 9 : 8, w);
-        else
-            put_right(out, neg ? "-Inf" : "Inf", neg ? 4 : 3, w);
-        return;
+        if (w >= (neg ? 9 : 8)) return place_right(p, neg ? "-Infinity" : "Infinity", neg ? 9 : 8, w);
+        return place_right(p, neg ? "-Inf" : "Inf", neg ? 4 : 3, w);
     }
+    if (fast_fixed(p, v, w, d)) return p + w;
+    // The exact decimal expansion of the binary value, rounded to nearest with ties to even.
     char buf[400];
-    char* p = buf;
-    int len = fast_fixed(buf, v, d);
-    if (len == 0) {
-        auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, d);
-        if (r.ec != std::errc()) {
-            put_stars(out, w);
-            return;
-        }
-        len = static_cast<int>(r.ptr - buf);
-        if (d == 0) {  // the point is written even without decimals
-            *r.ptr = '.';
-            ++len;
-        }
-    }
+    const auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, d);
+    if (r.ec != std::errc()) return place_right(p, "", w + 1, w);
+    int len = static_cast<int>(r.ptr - buf);
+    if (d == 0) buf[len++] = '.';  // the point is written even without decimals
     if (len > w) {
         // A value below 1 in magnitude drops its leading 0 when the field is too narrow for it.
-        const bool neg = p[0] == '-';
-        const int z = neg ? 1 : 0;
-        if (p[z] == '0' && len > z + 1 && p[z + 1] == '.') {
-            std::memmove(p + z, p + z + 1, static_cast<std::size_t>(len - z - 1));
+        const int z = buf[0] == '-' ? 1 : 0;
+        if (buf[z] == '0' && len > z + 1 && buf[z + 1] == '.') {
+            std::memmove(buf + z, buf + z + 1, static_cast<std::size_t>(len - z - 1));
             --len;
         }
     }
-    put_right(out, p, len, w);
+    return place_right(p, buf, len, w);
+}
+
+void put_i(std::string& out, long long v, int w) {
+    char buf[kMaxFieldWidth];
+    if (w > kMaxFieldWidth) {
+        out.append(static_cast<std::size_t>(w - kMaxFieldWidth), ' ');
+        w = kMaxFieldWidth;
+    }
+    out.append(buf, static_cast<std::size_t>(put_i_at(buf, v, w) - buf));
+}
+
+void put_f(std::string& out, double v, int w, int d) {
+    if (w > kMaxFieldWidth) {  // wider than any record needs: the field through a heap buffer
+        std::vector<char> buf(static_cast<std::size_t>(w) + 400);
+        out.append(buf.data(), static_cast<std::size_t>(put_f_at(buf.data(), v, w, d) - buf.data()));
+        return;
+    }
+    char buf[kMaxFieldWidth];
+    out.append(buf, static_cast<std::size_t>(put_f_at(buf, v, w, d) - buf));
 }
 
 void put_a(std::string& out, std::string_view s, int w) {
     if (static_cast<int>(s.size()) >= w) {
-        out.append(s.substr(0, static_cast<std::size_t>(w)));
+        out.append(s.substr(0, static_cast<std::size_t>(w > 0 ? w : 0)));
     } else {
         out.append(static_cast<std::size_t>(w) - s.size(), ' ');
         out.append(s);

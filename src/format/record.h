@@ -11,6 +11,11 @@ void put_i(std::string& out, long long v, int w);
 // Fw.d: d decimals, rounded to nearest (ties to even on the exact binary value), right-aligned;
 // the leading 0 of a value below 1 only when there is room; w asterisks when it does not fit.
 void put_f(std::string& out, double v, int w, int d);
+// The same two descriptors written into exactly w columns at p (w at most kMaxFieldWidth); each
+// returns p + w. The record writers of the hot path build whole records this way.
+inline constexpr int kMaxFieldWidth = 256;
+char* put_i_at(char* p, long long v, int w);
+char* put_f_at(char* p, double v, int w, int d);
 // Aw: shorter text right-aligned after blanks, longer text cut to its first w characters.
 void put_a(std::string& out, std::string_view s, int w);
 // nX: n blanks.
