@@ -36,15 +36,17 @@ void compute_washin(Design& d) {
     const double c1 = d.rib(1, chord);
     const double dl = f32(c1 - d.rib(m, chord));
     const double centre = d.washinmode == 2 ? d.washinctr : 0.0;
-    const double span = d.washinmode == 2 ? d.washinspan : d.washintip;
     for (int i = 1; i <= m; ++i) {
+        const double loss = c1 - d.rib(i, chord);
         if (d.washinmode == 0) {
             d.rib(i, washin) = d.rib(i, washininput);
-        } else if (d.washinmode == 1 || d.washinmode == 2) {
-            if (dl != 0.0)
-                d.rib(i, washin) = centre + span * (c1 - d.rib(i, chord)) / dl;
-            else
-                d.rib(i, washin) = i == m && m > 1 ? d.washintip : centre;
+        } else if ((d.washinmode == 1 || d.washinmode == 2) && dl == 0.0) {
+            d.rib(i, washin) = i == m && m > 1 ? d.washintip : centre;
+        } else if (d.washinmode == 1) {
+            // No centre term: a washout law keeps the sign of its zero on rib 1.
+            d.rib(i, washin) = d.washintip * loss / dl;
+        } else if (d.washinmode == 2) {
+            d.rib(i, washin) = d.washinctr + d.washinspan * loss / dl;
         }
     }
 }

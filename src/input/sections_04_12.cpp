@@ -139,7 +139,7 @@ void read_brakes(FreeReader& r, Design& d) {
         r.get(d.mc(p, k, anchrow), "anchor row");
         r.get(d.brkanchor(k, 3), "brake anchor (rib.fraction)");
         r.end();
-        const int ribno = static_cast<int>(d.brkanchor(k, 3));
+        const int ribno = trunc_int(d.brkanchor(k, 3));
         check_range(r, r.line_number() - 1, "10", "brake anchor rib", ribno, 0, kMaxRibRow);
         d.brkanchor(k, 1) = ribno;
         d.brkanchor(k, 2) = d.brkanchor(k, 3) - ribno;
@@ -206,7 +206,7 @@ void read_internal_ribs(FreeReader& r, Design& d) {
         if (t == 5.0) scale(10);
         if (t == 6.0) scale(6), scale(7), scale(11), scale(12);
 
-        const int rr = static_cast<int>(d.hvribs(k, 3));
+        const int rr = trunc_int(d.hvribs(k, 3));
         // Type 3 given in % of chord: column 8 on the neighbour rib that columns 5 and 6 name.
         if (t == 3.0 && d.hvribs(k, 9) == 1.0) {
             d.hvribs(k, 7) = hv_chord(r, d, line, rr) * d.hvribs(k, 7) / 100;
@@ -223,7 +223,7 @@ void read_internal_ribs(FreeReader& r, Design& d) {
         if (t == 11.0) {
             d.hvribs(k, 17) = p7;
             d.hvribs(k, 7) = ch(rr) * p7 / 100;
-            d.hvribs(k, 20) = ch(static_cast<int>(d.hvribs(k, 5))) * p7 / 100 - d.hvribs(k, 7);
+            d.hvribs(k, 20) = ch(trunc_int(d.hvribs(k, 5))) * p7 / 100 - d.hvribs(k, 7);
             d.hvribs(k, 2) = 1;
         } else if (t == 12.0 || t == 13.0 || t == 14.0) {
             // Positions on rib r in % of its chord, and their differences on the neighbour ribs.
@@ -252,8 +252,8 @@ void read_internal_ribs(FreeReader& r, Design& d) {
         } else if (t == 16.0) {
             d.hvribs(k, 6) = ch(rr) * d.hvribs(k, 6) / 100;
             d.hvribs(k, 7) = ch(rr) * d.hvribs(k, 7) / 100;
-            d.hvribs(k, 11) = ch(static_cast<int>(d.hvribs(k, 8))) * d.hvribs(k, 11) / 100;
-            d.hvribs(k, 12) = ch(static_cast<int>(d.hvribs(k, 8))) * d.hvribs(k, 12) / 100;
+            d.hvribs(k, 11) = ch(trunc_int(d.hvribs(k, 8))) * d.hvribs(k, 11) / 100;
+            d.hvribs(k, 12) = ch(trunc_int(d.hvribs(k, 8))) * d.hvribs(k, 12) / 100;
             d.hvribs(k, 2) = 6;
         }
     }

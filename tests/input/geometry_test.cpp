@@ -106,6 +106,13 @@ TEST(Geometry, PlanformScalingWashinAndRowZero) {
     EXPECT_EQ(d->rib(0, chord), d->rib(1, chord));
     EXPECT_EQ(d->rib(0, anchpct1 + 1), 35.0);
     EXPECT_EQ(d->rib(0, brakepct), 95.0);
+
+    // A washout law: rib 1 gets -4 x 0 / 210, a negative zero (the report prints it "-0.000").
+    g.washin = "-4 1";
+    d = read(g);
+    EXPECT_EQ(d->rib(1, washin), 0.0);
+    EXPECT_TRUE(std::signbit(d->rib(1, washin)));
+    EXPECT_EQ(d->rib(3, washin), -4.0);
 }
 
 TEST(Geometry, WashinWithoutChordLoss) {
@@ -211,6 +218,14 @@ TEST(Geometry, InternalRibRowsAndPercentConversions) {
 
     g.s12 = "1\n10 20\n1 13 0 0 0 0 30 40 0 0\n";  // rib 0 has no rib -1
     EXPECT_NE(error_of(g).find("section 12: rib number = -1 lies outside 0..100"), std::string::npos);
+    // Rib numbers far beyond any integer end the run as well (no undefined conversion on the way).
+    g.s12 = "1\n10 20\n1 15 1e12 0 0 0 0 0 0 50\n";
+    EXPECT_NE(error_of(g).find("section 12: rib number = 2147483647 lies outside 0..100"), std::string::npos);
+    g.s12 = "1\n10 20\n1 16 2 0 0 50 60 -1e12 0 0 70 80\n";
+    EXPECT_NE(error_of(g).find("section 12: rib number = -2147483648 lies outside 0..100"), std::string::npos);
+    g.s12 = GeometryText{}.s12;
+    g.s10 = "100\n1\n3 1 1 2 1 3 1 0 0 1 5e9\nfree\n0 25 50 75 100\n0 5 10 15 20\n";
+    EXPECT_NE(error_of(g).find("section 10: brake anchor rib = 2147483647 lies outside 0..100"), std::string::npos);
 }
 
 TEST(Geometry, MarksRodsMylars) {
