@@ -1,6 +1,7 @@
 #include "input/freereader.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -50,7 +51,10 @@ bool parse_real(const std::string& s, double& v) {
         if (ed == 0) return false;
     }
     if (i != t.size()) return false;
-    v = std::strtod(t.c_str(), nullptr);
+    errno = 0;
+    const double x = std::strtod(t.c_str(), nullptr);
+    if (errno == ERANGE && std::isinf(x)) return false;  // beyond the range of a double
+    v = x;
     return true;
 }
 

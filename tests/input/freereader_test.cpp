@@ -86,6 +86,7 @@ TEST(FreeReader, MalformedItemsAndEndOfFileNameFileLineAndItem) {
         {"1.5.2\n", 'r', "g.txt:1: expected a number (ncells), found \"1.5.2\""},
         {"e5\n", 'r', "g.txt:1: expected a number (ncells), found \"e5\""},
         {"1e\n", 'r', "g.txt:1: expected a number (ncells), found \"1e\""},
+        {"1e999\n", 'r', "g.txt:1: expected a number (ncells), found \"1e999\""},
         {"'5'\n", 'i', "g.txt:1: expected an integer (ncells), found \"5\""},
         {"99999999999\n", 'i', "g.txt:1: expected an integer (ncells), found \"99999999999\""},
         {"", 'i', "g.txt:1: unexpected end of file, expected ncells"},
