@@ -39,14 +39,9 @@ void arc3p(Sheet& s, int ipanel, int karc, const Table3<double>& xcv, const Tabl
     const double nx = -std::sin(phi), ny = std::cos(phi);
 
     // Third point of the arc, |sag| from the chord's middle on the outside, and the circle through the
-    // three points (centre from the perpendicular bisectors of P1P3 and P3P2).
+    // three points.
     const double x3 = xm + side * sag * nx, y3 = ym + side * sag * ny;
-    const double a1 = 2.0 * (x3 - x1), b1 = 2.0 * (y3 - y1), c1 = x1 * x1 - x3 * x3 + y1 * y1 - y3 * y3;
-    const double a2 = 2.0 * (x2 - x3), b2 = 2.0 * (y2 - y3), c2 = x3 * x3 - x2 * x2 + y3 * y3 - y2 * y2;
-    const double det = a1 * b2 - a2 * b1;
-    const double xc = (b1 * c2 - b2 * c1) / det;
-    const double yc = (a2 * c1 - a1 * c2) / det;
-    const double r = std::sqrt((x1 - xc) * (x1 - xc) + (y1 - yc) * (y1 - yc));
+    const double r = circle_radius(x1, y1, x3, y3, x2, y2);
     // A half circle (|sag| = h) may leave R just below h by rounding: its centre is on the chord.
     const double d = std::sqrt(std::max(r * r - h * h, 0.0));
     const double beta = std::atan(h / d);

@@ -1,27 +1,11 @@
 #include "dxf/dxf.h"
+#include "geom/geom.h"
 #include "model/columns.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace zcp {
-
-namespace {
-
-// Radius of the circle through (x1, y1), (x3, y3) and (x2, y2): its centre solves the two
-// perpendicular-bisector equations of the chords 1-3 and 3-2; the radius is its distance from 1.
-double radius_through(double x1, double y1, double x3, double y3, double x2, double y2) {
-    const double a1 = 2.0 * (x3 - x1), b1 = 2.0 * (y3 - y1);
-    const double c1 = x1 * x1 - x3 * x3 + y1 * y1 - y3 * y3;
-    const double a2 = 2.0 * (x2 - x3), b2 = 2.0 * (y2 - y3);
-    const double c2 = x3 * x3 - x2 * x2 + y3 * y3 - y2 * y2;
-    const double det = a1 * b2 - a2 * b1;
-    const double xc = (b1 * c2 - b2 * c1) / det;
-    const double yc = (a2 * c1 - a1 * c2) / det;
-    return std::sqrt((x1 - xc) * (x1 - xc) + (y1 - yc) * (y1 - yc));
-}
-
-}  // namespace
 
 // Number ipanel + 1 along the closing arc of a panel piece at point karc, the arc of sagitta `sag`
 // between the seam points A = seaml(karc) and B = seamr(karc) of row ipanel of xcv/ycv, bulging to
@@ -46,7 +30,7 @@ void romanoparc(Sheet& s, const MarkTypes& mt, int ipanel, int idir, int karc, c
     const double tau = std::atan((ya - yb) / (xb - xa));
     const double xc = xm + side * sag * std::sin(tau);
     const double yc = ym + side * sag * std::cos(tau);
-    const double r = radius_through(xa, ya, xc, yc, xb, yb);
+    const double r = circle_radius(xa, ya, xc, yc, xb, yb);
 
     // Turn of the chord. For a chord within 0.01 of vertical the slope gives no usable angle; there
     // the angle is the one that carries the canonical arc's far end onto B.

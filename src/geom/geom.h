@@ -30,6 +30,10 @@ void interpd(double x1, double y1, double x2, double y2, double& xd, double& yd,
 // Ordinate yq at abscissa xq on the line through (x1, y1) and (x2, y2) (extrapolates outside).
 void interpola(double x1, double y1, double x2, double y2, double xq, double& yq);
 
+// Radius of the circle through (x1, y1), (x3, y3) and (x2, y2) (a closing arc through its two ends
+// and its apex); three points on one line give no finite radius.
+double circle_radius(double x1, double y1, double x3, double y3, double x2, double y2);
+
 // Copies xin/yin (entries 1..npts) into xout/yout turned by angdeg, after setting angdeg to 0 (so the
 // copy is unturned).
 void axisch(int npts, double& angdeg, const Table1<double>& xin, const Table1<double>& yin,

@@ -86,6 +86,21 @@ TEST(Interpola, InsideAndExtrapolated) {
     EXPECT_EQ(yq, -2.0);
 }
 
+// The circle of a closing arc through its two ends and its apex, whichever side the apex lies on.
+TEST(CircleRadius, ThroughBothEndsAndTheApex) {
+    struct Case {
+        double x1, y1, x3, y3, x2, y2, r;
+    };
+    const Case cases[] = {
+        {5, 0, 0, 5, -5, 0, 5.0},       // half circle about the origin
+        {-5, 0, 0, -5, 5, 0, 5.0},      // apex on the other side
+        {10, 20, 13, 24, 16, 20, 3.125}, // chord 6, sagitta 4: (9 + 16) / 8
+        {0, 0, 1, 2, 0, 4, 2.5},        // vertical chord 4, sagitta 1: (4 + 1) / 2
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(circle_radius(c.x1, c.y1, c.x3, c.y3, c.x2, c.y2), c.r) << c.x1;
+    EXPECT_FALSE(std::isfinite(circle_radius(0, 0, 1, 1, 2, 2)));  // three points on one line
+}
+
 TEST(Axisch, ResetsAngleAndCopies) {
     Table1<double> xin{"xin", {1}, {3}}, yin{"yin", {1}, {3}}, xout{"xout", {1}, {3}}, yout{"yout", {1}, {3}};
     for (int i = 1; i <= 3; ++i) {
