@@ -200,5 +200,56 @@ TEST(Pjoncs2, StraightRodPocket) {
     }
 }
 
+// The curved rod (5, 3) to (40, 6) with a sagitta of 1.5 on a chord of 200 cm, drawn with margins of
+// 10 mm and a rod of 6 mm: its length is that of the 41-point polyline inscribed in the arc (a hair
+// short of the arc itself), and the pocket corners stand 1.3 cm off the rod ends, square to the end
+// segments of the rod through its worked points 1, 2, 40 and 41.
+TEST(Pjoncs2, CurvedRodPocketAndLength) {
+    Rod2 r(200, {5, 3, 40, 6, 1.5});
+    Design& d = *r.d;
+    d.rib(5, rodgroup) = 2;
+    d.rodw(2, 2) = 10, d.rodw(2, 3) = 6, d.rodw(2, 4) = 10;
+    d.markstypes.typm1(mkpoints) = 2;
+    Sheet s;
+    const double x0 = 100, y0 = 50;
+    pjoncs2(s, d.markstypes, 5, d.xjonc2, 41, d.rodw, x0, y0, d.rib, 1.0);
+
+    // The arc through both ends: half chord L, radius R = (L^2 + o^2) / 2o, in percent of 200 cm.
+    const double half = 0.5 * std::hypot(35.0, 3.0), o = 1.5, radius = (half * half + o * o) / (2 * o);
+    const double arc = 2.0 * 2.0 * radius * std::asin(half / radius);
+    EXPECT_LT(d.rib(5, rodlength), arc);
+    EXPECT_GT(d.rib(5, rodlength), arc - 1e-3);
+
+    // Corners 1.3 cm to the left (A) and right (B) of each end, square to its end segment.
+    auto corner = [](Pt end, Pt from, Pt to, double side) {
+        const double len = std::hypot(to.x - from.x, to.y - from.y);
+        return Pt{end.x - side * 1.3 * (to.y - from.y) / len, end.y + side * 1.3 * (to.x - from.x) / len};
+    };
+    const Pt p1{10, 6}, p2{11.75, 6.450}, p40{78.25, 12.141}, p41{80, 12};
+    const Pt a1 = corner(p1, p1, p2, 1), b1 = corner(p1, p1, p2, -1);
+    const Pt an = corner(p41, p40, p41, 1), bn = corner(p41, p40, p41, -1);
+    const auto ents = rodtest::entities(s.str());
+    ASSERT_GE(ents.size(), 246u);
+    for (int k = 0; k < 244; ++k) ASSERT_EQ(ents[k].name, "LINE") << k;
+    auto at = [&](int k, int end, Pt p) {
+        EXPECT_NEAR(ents[k].num(10 + end), x0 + p.x, 2e-3) << "line " << k;
+        EXPECT_NEAR(ents[k].num(20 + end), p.y - y0, 2e-3) << "line " << k;
+    };
+    at(80, 0, a1);    // first left pocket line (each segment on the rib, then in box 1-7)
+    at(158, 1, an);   // its last segment on the rib ends at An
+    at(160, 0, b1);   // first right pocket line
+    at(238, 1, bn);
+    at(240, 0, a1);   // closure A1 - B1
+    at(240, 1, b1);
+    at(242, 0, bn);   // closure Bn - An
+    at(242, 1, an);
+    // Equal margins put the end marks on the rod ends.
+    ASSERT_EQ(ents[244].name, "CIRCLE");
+    EXPECT_NEAR(ents[244].num(10), x0 + 10, 0.005);
+    EXPECT_NEAR(ents[244].num(20), 6 - y0, 0.005);
+    EXPECT_NEAR(ents[245].num(10), x0 + 80, 0.005);
+    EXPECT_NEAR(ents[245].num(20), 12 - y0, 0.005);
+}
+
 }  // namespace
 }  // namespace zcp

@@ -30,7 +30,22 @@ struct RodRib {
     }
     void build() { joncs(3, d->u, d->v, d->rib, d->rodlo, d->rodup, d->xjonc, npts, d->wingtype, d->airpts); }
     Pt at(int k) const { return {d->xjonc(3, k), d->xjonc(3, 500 + k)}; }
+    // Draws the pocket of the rod just built, with inset 2, outer margin 5, rod 6 and inner
+    // margin 4 (mm), at the sheet's origin.
+    std::string draw_pocket() {
+        for (int f = 1; f <= 4; ++f) d->rodw(1, f) = std::vector<double>{2, 5, 6, 4}[f - 1];
+        Sheet s;
+        pjoncs(s, d->markstypes, 3, d->xjonc, npts, d->rodw, 0, 0, d->rib, 1);
+        return s.str();
+    }
 };
+
+// The summed segment lengths of a polyline.
+double length_of(const std::vector<Pt>& p) {
+    double len = 0;
+    for (std::size_t k = 1; k < p.size(); ++k) len += std::hypot(p[k].x - p[k - 1].x, p[k].y - p[k - 1].y);
+    return len;
+}
 
 // Stations on contour points at all four ends (extrados 60 and 20, intrados 10 and 40): each end
 // takes the place of the contour point it falls on, so no point repeats, and the pocket drawn from
@@ -47,18 +62,12 @@ TEST(Joncs, DsStationsOnContourPointsGiveAProperPocket) {
         EXPECT_EQ(r.d->xjonc(3, 1000 + k), r.d->xjonc(3, k));  // the working copy stays
     }
 
-    // Pocket widths: inset 2, outer margin 5, rod 6, inner margin 4 (mm).
-    for (int f = 1; f <= 4; ++f) r.d->rodw(1, f) = std::vector<double>{2, 5, 6, 4}[f - 1];
-    Sheet s;
-    pjoncs(s, r.d->markstypes, 3, r.d->xjonc, r.npts, r.d->rodw, 0, 0, r.d->rib, 1);
-    double len = 0;
-    for (std::size_t k = 1; k < want.size(); ++k)
-        len += std::hypot(want[k].x - want[k - 1].x, want[k].y - want[k - 1].y);
-    EXPECT_NEAR(r.d->rib(3, rodlength), len, 1e-6);
+    const std::string s = r.draw_pocket();
+    EXPECT_NEAR(r.d->rib(3, rodlength), length_of(want), 1e-6);
 
-    const auto segs = lines_of(s.str());
+    const auto segs = lines_of(s);
     ASSERT_EQ(segs.size(), 6u * 9u + 4u);
-    EXPECT_EQ(s.str().find("NaN"), std::string::npos);
+    EXPECT_EQ(s.find("NaN"), std::string::npos);
     // End lines: O1-I1 across the extrados end, In-On across the intrados end (y written = Y).
     const auto& e1 = segs[6 * 9];
     const auto& en = segs[6 * 9 + 1];
@@ -115,6 +124,43 @@ TEST(Joncs, SsRodRunsOnPastTheInletAndLeavesTheContour) {
         EXPECT_EQ(r.d->u(3, static_cast<int>(k) + 1, ribcontour), c[k].x);
         EXPECT_EQ(r.d->v(3, static_cast<int>(k) + 1, ribcontour), c[k].y);
     }
+}
+
+// The same single-surface rod drawn: its eleven points worked out by hand (extrados depth 1 over 15
+// to 50, intrados depth 0.6 over 4 to 30, both linear), the length summed over them, and the pocket
+// ends square to the first and to the prolonged last segment.
+TEST(Pjoncs, SsRodPocketAndLength) {
+    RodRib r(rodtest::ss_contour(), "ss", {15, 50, 1, 1}, {4, 30, 0.6, 1});
+    r.d->rib(3, inletend) = 5;
+    r.build();
+    const std::vector<Pt> want = {{50, 7},  {40, 9 - 25.0 / 35}, {20, 8 - 5.0 / 35}, {15, 7},
+                                  {10, 6},  {3, 3},              {0, 0},             {2, -2.5},
+                                  {4, -2.75}, {6, -3 + 2 * 0.6 / 26}, {30, -5.4}};
+    ASSERT_EQ(r.npts, static_cast<int>(want.size()));
+    for (int k = 1; k <= r.npts; ++k) {
+        EXPECT_NEAR(r.at(k).x, want[k - 1].x, 1e-12) << "point " << k;
+        EXPECT_NEAR(r.at(k).y, want[k - 1].y, 1e-6) << "point " << k;
+    }
+    const std::string s = r.draw_pocket();
+    EXPECT_NEAR(r.d->rib(3, rodlength), length_of(want), 1e-5);
+
+    const auto segs = lines_of(s);
+    ASSERT_EQ(segs.size(), 6u * 10u + 4u);
+    const auto& e1 = segs[6 * 10];
+    const auto& en = segs[6 * 10 + 1];
+    struct End {
+        Pt outer, inner, at, towards;
+    } ends[] = {{{e1.x1, e1.y1}, {e1.x2, e1.y2}, want.front(), want[1]},
+                {{en.x2, en.y2}, {en.x1, en.y1}, want.back(), want[9]}};
+    for (const End& e : ends) {
+        const double dx = e.towards.x - e.at.x, dy = e.towards.y - e.at.y;
+        EXPECT_NEAR(std::hypot(e.outer.x - e.at.x, e.outer.y - e.at.y), 0.3, 1e-4) << e.at.x;
+        EXPECT_NEAR(std::hypot(e.inner.x - e.at.x, e.inner.y - e.at.y), 1.2, 1e-4) << e.at.x;
+        EXPECT_NEAR((e.outer.x - e.at.x) * dx + (e.outer.y - e.at.y) * dy, 0, 1e-3) << e.at.x;
+        EXPECT_NEAR((e.inner.x - e.at.x) * dx + (e.inner.y - e.at.y) * dy, 0, 1e-3) << e.at.x;
+    }
+    EXPECT_GT(ends[0].outer.y, 7.0);   // outwards of the extrados end: above it
+    EXPECT_LT(ends[1].outer.y, -5.4);  // outwards of the intrados end: below it
 }
 
 // Ribs that cannot carry the rod get none (npts 0, the rib's xjonc row as it was), and a rib

@@ -291,6 +291,17 @@ TEST(Geometry, ColoursVentsTipShapingThicknessSkin) {
     EXPECT_EQ(d->skinnew(0, 2, 3), 60.0);
     EXPECT_EQ(d->skinnew(8, 2, 4), 6.0);
 
+    // A type of -4 takes its two values as well; any other type reads only its two items, so the
+    // values left on its line are not taken.
+    g.s26 = "1\n1 1\n2 -4 1.5 2.5\n3 -1 7 8\n4 0\n5 0\n6 0\n7 0\n8 0\n9 0\n";
+    d = read(g);
+    EXPECT_EQ(d->rib(2, venttype), -4.0);
+    EXPECT_EQ(d->csi(1, ventpar), 1.5);
+    EXPECT_EQ(d->csi(1, ventpar + 1), 2.5);
+    EXPECT_EQ(d->rib(3, venttype), -1.0);
+    EXPECT_EQ(d->csi(2, ventpar), 0.0);
+    EXPECT_EQ(d->csi(2, ventpar + 1), 0.0);
+
     g.s29 = GeometryText{}.s29;  // mode 0: one group over all ribs, no cuts
     g.s30 = "0\n";
     d = read(g);
@@ -298,6 +309,42 @@ TEST(Geometry, ColoursVentsTipShapingThicknessSkin) {
     EXPECT_EQ(d->nshapegr, 1);
     EXPECT_EQ(d->shapefin(1), 9);
     EXPECT_EQ(d->rib(9, thickfactor), 1.0);
+}
+
+// Every count and every rib number read from a section is checked against its table before it is
+// used: the run ends with the section, the item, the value and the limit.
+TEST(Geometry, CountsAndRibNumbersOutsideTheirTables) {
+    struct Case {
+        std::string GeometryText::*part;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&GeometryText::s09, "0\n1\n101\n", "section 09: number of paths = 101 lies outside 0..100"},
+        {&GeometryText::s09, "0\n1\n1\n6 1 1 2 1 3 1 0 0 1 2\n", "section 09: number of levels of a path = 6 lies outside 1..5"},
+        {&GeometryText::s09, "0\n1\n1\n3 1 1 2 1 3 1 0 0 1 101\n", "section 09: anchor rib = 101 lies outside 0..100"},
+        {&GeometryText::s10, "100\n101\n", "section 10: number of brake paths = 101 lies outside 0..100"},
+        {&GeometryText::s15, "101\n", "section 15: number of colour groups = 101 lies outside 0..100"},
+        {&GeometryText::s16, "1\n-1 0\n", "section 16: colour rib = -1 lies outside 0..100"},
+        {&GeometryText::s16, "1\n2 101\n", "section 16: number of colour points = 101 lies outside 0..100"},
+        {&GeometryText::s17, "11\n", "section 17: number of additional points = 11 lies outside 0..10"},
+        {&GeometryText::s20, "51\n", "section 20: number of mark types = 51 lies outside 0..50"},
+        {&GeometryText::s21, "1\n101\n", "section 21: number of rod groups = 101 lies outside 0..100"},
+        {&GeometryText::s21, "2\n21\n", "section 21: number of rod sets = 21 lies outside 0..20"},
+        {&GeometryText::s21, "2\n1\n1 2\n101\n", "section 21: number of rod groups = 101 lies outside 0..100"},
+        {&GeometryText::s22, "1\n101\n", "section 22: number of mylar groups = 101 lies outside 0..100"},
+        {&GeometryText::s29, "1\n0\ngroups 201\n", "section 29: number of shaping groups = 201 lies outside 0..200"},
+        {&GeometryText::s29, "1\n0\ngroups 1\ng 1 2 101\n", "section 29: last rib = 101 lies outside 0..100"},
+        {&GeometryText::s31, "1\n1\nfree\n1 1 5 102 0\n", "section 31: number of rows = 102 lies outside 0..101"},
+        {&GeometryText::s31, "1\n1\nfree\n1 -1 5 3 0\n", "section 31: first rib = -1 lies outside 0..100"},
+    };
+    for (const Case& c : cases) {
+        GeometryText g;
+        g.*c.part = c.text;
+        const std::string e = error_of(g);
+        EXPECT_NE(e.find(c.message), std::string::npos) << c.text << " gave: " << e;
+        EXPECT_EQ(e.rfind("zephyrcanopus.txt:", 0), 0u) << e;
+    }
 }
 
 TEST(Geometry, EndOfFileNamesTheItem) {
