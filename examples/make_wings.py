@@ -35,11 +35,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 MARKTYPES = [
     # label, typm1, typm2, typm3, typm4, typm5, typm6
-    ("points", 1, 4.0, 0.0, 2, 3.0, 8.0),
+    ("points", 1, 4.0, 0.0, 2, 3.0, 4.0),
     ("seams", 1, 3.0, 0.0, 1, 2.0, 0.0),
     ("edges", 1, 3.0, 0.0, 1, 2.0, 0.0),
     ("inlets", 1, 3.0, 0.0, 2, 12.0, 4.0),
-    ("anchors", 1, 3.0, 0.0, 2, 10.0, 15.0),
+    ("anchors", 1, 3.0, 0.0, 2, 10.0, 6.0),
     ("panels", 1, 3.0, 0.0, 1, 2.0, 0.0),
     ("vents", 1, 3.0, 0.0, 1, 2.0, 0.0),
     ("roman", 1, 3.0, 5.0, 1, 2.0, 10.0),
@@ -127,7 +127,7 @@ def base_wing(**kw):
     w = dict(
         sheetscale=1.0, wingscale=1.0, keeprowa=0,
         holes=[], skintens=SKINTENS, vr1shift=0.0, ndif=(1000, 1.0),
-        sew=(10.0, 12.0, 20.0, 10.0, 12.0, 20.0, 8.0, 8.0), marks=(20.0, 0.4, 0.8),
+        sew=(10.0, 12.0, 20.0, 10.0, 12.0, 20.0, 8.0, 8.0), marks=(20.0, 0.4, 0.4),
         calage=(8.5, 25.0, 30.0, 48.0, 600.0, 40.0), lcentmode=1.0,
         brkmainlen=160.0, brkdist=((0.0, 25.0, 50.0, 75.0, 100.0), (0.0, 2.0, 6.0, 12.0, 20.0)),
         ramif=((3.0, 120.0), (4.0, 220.0, 90.0), (3.0, 100.0), (4.0, 180.0, 80.0)),
@@ -243,7 +243,7 @@ def example():
             dict(id=2, ini=11, fin=18, ext=(1.0, 14.0, 0.5, 2.0), int=(8.5, 18.0, 0.5, 2.0),
                  pocket=(1.0, 3.0, 2.5, 3.0))]),
         dict(type=2, groups=[
-            dict(id=1, ini=2, fin=16, line=(20.0, rod_y(0.20, 1.2), 45.0, rod_y(0.45, 1.2), 0.4),
+            dict(id=1, ini=2, fin=16, line=(18.0, rod_y(0.18, 1.2), 29.0, rod_y(0.29, 1.2), 0.4),
                  pocket=(0.0, 3.0, 2.0, 3.0))]),
         dict(type=3, groups=[]),
     ])
