@@ -49,13 +49,14 @@ inline int count(const std::vector<Ent>& es, const std::string& name, int colour
 }
 
 // Expects the entity to be a LINE of the colour from (x1, y1) to (x2, y2), sheet coordinates, to the
-// 4 decimals the records hold.
-inline void expect_line(const Ent& e, double x1, double y1, double x2, double y2, int colour, const char* what) {
+// 4 decimals the records hold (or to tol, for points that carry single precision).
+inline void expect_line(const Ent& e, double x1, double y1, double x2, double y2, int colour, const char* what,
+                        double tol = 6e-5) {
     EXPECT_EQ(e.name, "LINE") << what;
-    EXPECT_NEAR(e.x1, x1, 6e-5) << what;
-    EXPECT_NEAR(e.y1, y1, 6e-5) << what;
-    EXPECT_NEAR(e.x2, x2, 6e-5) << what;
-    EXPECT_NEAR(e.y2, y2, 6e-5) << what;
+    EXPECT_NEAR(e.x1, x1, tol) << what;
+    EXPECT_NEAR(e.y1, y1, tol) << what;
+    EXPECT_NEAR(e.x2, x2, tol) << what;
+    EXPECT_NEAR(e.y2, y2, tol) << what;
     EXPECT_EQ(e.colour, colour) << what;
 }
 

@@ -74,6 +74,78 @@ TEST_F(OutlineTest, ClosedPieceDrawsItsGroupsInTheFixedOrder) {
               std::string::npos);
 }
 
+// One segment of an outline: from point ka of layer la to point kb of layer lb, in a colour.
+struct Seg {
+    int la, ka, lb, kb, colour;
+};
+
+// The strip of three points (strip(3)) worked out by hand: the edges at x 0 (seaml), 10 (seamr),
+// -1 (cutl) and 11 (cutr), points 1, 2, 3 at y 0, 20, 40; the end bands 20 mm before point 1 and
+// 30 mm beyond point 3, across the whole strip, their outer corners on the cut edges' lines.
+double strip3_x(int layer) {
+    switch (layer) {
+        case seaml: case endbandl: return 0.0;
+        case seamr: case endbandr: return 10.0;
+        case cutl: case endcornl: return -1.0;
+        default: return 11.0;  // cutr, endcornr
+    }
+}
+double strip3_y(int layer, int k) {
+    if (layer == endbandl || layer == endbandr || layer == endcornl || layer == endcornr)
+        return k == 1 ? -2.0000000298023224 : 40.0 + 3.0000000447034836;
+    return 20.0 * (k - 1);
+}
+
+TEST_F(OutlineTest, EveryModeDrawsItsGroupsAtTheirPoints) {
+    // The groups, for a piece of three points (k = 3 is its last end).
+    const std::vector<Seg> edges = {
+        {seaml, 1, seaml, 2, 1}, {seamr, 1, seamr, 2, 1}, {cutl, 1, cutl, 2, 3}, {cutr, 1, cutr, 2, 3},
+        {seaml, 2, seaml, 3, 1}, {seamr, 2, seamr, 3, 1}, {cutl, 2, cutl, 3, 3}, {cutr, 2, cutr, 3, 3}};
+    const std::vector<Seg> cut_edges = {
+        {cutl, 1, cutl, 2, 3}, {cutr, 1, cutr, 2, 3}, {cutl, 2, cutl, 3, 3}, {cutr, 2, cutr, 3, 3}};
+    const std::vector<Seg> joins_last = {
+        {cutl, 3, seaml, 3, 3}, {seaml, 3, endbandl, 3, 3}, {seamr, 3, cutr, 3, 3}, {seamr, 3, endbandr, 3, 3}};
+    const std::vector<Seg> joins_first = {
+        {cutl, 1, seaml, 1, 3}, {seamr, 1, cutr, 1, 3}, {seamr, 1, endbandr, 1, 3}, {seaml, 1, endbandl, 1, 3}};
+    const auto band = [](int k) {
+        return std::vector<Seg>{{endbandl, k, endbandr, k, 3},
+                                {endbandl, k, endcornl, k, 3},
+                                {cutl, k, endcornl, k, 3},
+                                {endbandr, k, endcornr, k, 3},
+                                {cutr, k, endcornr, k, 3}};
+    };
+    const auto end_seam = [](int k) { return std::vector<Seg>{{seaml, k, seamr, k, 1}}; };
+    struct Case {
+        int mode;
+        std::vector<std::vector<Seg>> groups;  // in drawing order
+    } cases[] = {
+        {1, {edges}},
+        {2, {edges, joins_first, band(1), end_seam(1)}},
+        {3, {edges, joins_last, joins_first, band(1), band(3), end_seam(1), end_seam(3)}},
+        {4, {edges, joins_last, band(3), end_seam(3)}},
+        {5, {cut_edges}},
+        {6, {cut_edges, band(1)}},
+        {7, {cut_edges, band(1), band(3)}},
+        {8, {cut_edges, band(3)}},
+    };
+    const double x0 = 100.0, y0 = 50.0;
+    for (const auto& c : cases) {
+        strip(3);
+        Sheet s;
+        dpanelcc(s, 3, d->uf, d->vf, 3, x0, y0, c.mode);
+        const auto e = entities(s);
+        std::vector<Seg> want;
+        for (const auto& g : c.groups) want.insert(want.end(), g.begin(), g.end());
+        ASSERT_EQ(e.size(), want.size()) << "mode " << c.mode;
+        for (std::size_t n = 0; n < want.size(); ++n) {
+            const Seg& w = want[n];
+            const std::string what = "mode " + std::to_string(c.mode) + " segment " + std::to_string(n);
+            expect_line(e[n], x0 + strip3_x(w.la), y0 - strip3_y(w.la, w.ka), x0 + strip3_x(w.lb),
+                        y0 - strip3_y(w.lb, w.kb), w.colour, what.c_str());
+        }
+    }
+}
+
 TEST_F(OutlineTest, OriginConventionOfTheFirstEnd) {
     strip(2);
     d->uf(3, 1, seaml) = 2.0;

@@ -66,7 +66,9 @@ TEST_F(VentTest, EntityCountsByTypeAndDrawing) {
         EXPECT_EQ(count(e, "LINE"), c.lines) << c.ivent << " " << c.icopy;
         EXPECT_EQ(count(e, c.icopy == 1 ? "CIRCLE" : "POINT"), c.marks) << c.ivent << " " << c.icopy;
         EXPECT_EQ(e.size(), static_cast<std::size_t>(c.lines + c.marks)) << c.ivent << " " << c.icopy;
-        if (c.icopy == 2) EXPECT_EQ(count(e, "LINE", 1), 0);
+        if (c.icopy == 2) {
+            EXPECT_EQ(count(e, "LINE", 1), 0);
+        }
     }
 }
 
@@ -135,6 +137,49 @@ TEST_F(VentTest, DiagonalOfTypeMinus2WithTwoPoints) {
     const auto e4 = draw(-4, 1, 100.0, 0.0);
     ASSERT_EQ(e4.size(), 11u);
     for (std::size_t k = 0; k < 11; ++k) expect_line(e4[k], l[k].x1, l[k].y1, l[k].x2, l[k].y2, l[k].colour, "-4");
+}
+
+TEST_F(VentTest, TypeMinus4TurnedAQuarterOntoTheLipInBothDrawings) {
+    piece(3);
+    // The lip's seam chord runs along +Y (angle pi/2) and the piece's own chord at point 3 along +X,
+    // so the piece is turned a quarter about the middle of point 3, (5, 10), and moved onto (100, 45).
+    // By hand, (u, v) goes to (100 - (v - 10), 45 + (u - 5)): seaml runs along Y 40, seamr along Y 50,
+    // cutl along Y 39, cutr along Y 51, from X 110 at point 1 through 105 to 100 at point 3.
+    const double c[8] = {100, 40, 100, 50, 100, 39, 100, 51};
+    for (int m = 0; m < 8; ++m) d->csi(ip, ilipcorner + m) = c[m];
+    d->csi(ip, ilipangle) = 2.0 * std::atan(1.0);
+    // The diagonal L = seaml(3) (100, 40) to R = seamr(1) (110, 50) has the angle atan(-10 / 10): its
+    // band (10 mm) lies at (+w, -w) from it, and meets cutl's line Y 39 and cutr's line Y 51 2w beyond
+    // the diagonal's line.
+    const double w = 1.0000000149011612 * std::sqrt(0.5);
+    const double tol = 1e-4;  // the corners carry single precision
+    const double x0 = 20.0, y0 = 200.0;  // plotted at (20 + X, 200 - Y)
+
+    const auto e = draw(-4, 1, x0, y0);
+    ASSERT_EQ(e.size(), 13u);  // no end mark
+    expect_line(e[0], 120, 160, 120, 150, 1, "seam line across the joined end");
+    expect_line(e[1], 120, 160, 130, 150, 1, "diagonal seaml(3) to seamr(1)");
+    expect_line(e[2], 119 + 2 * w, 161, 131 + 2 * w, 149, 3, "band's outer cut line", tol);
+    expect_line(e[3], 119 + 2 * w, 161, 120, 161, 3, "band to cutl(3)", tol);
+    expect_line(e[4], 131 + 2 * w, 149, 130, 149, 3, "band to cutr(1)", tol);
+    expect_line(e[5], 120, 160, 120, 161, 3, "L to cutl(3)");
+    expect_line(e[6], 130, 150, 130, 149, 3, "R to cutr(1)");
+    expect_line(e[7], 120 + w, 160 + w, 120, 160, 3, "endbandl(1) to L");
+    expect_line(e[8], 130 + w, 150 + w, 130, 150, 3, "endbandr(1) to R: the corner lies at larger X");
+    expect_line(e[9], 130, 150, 125, 150, 1, "seamr 1 to 2");
+    expect_line(e[10], 130, 149, 125, 149, 3, "cutr 1 to 2");
+    expect_line(e[11], 125, 150, 120, 150, 1, "seamr 2 to 3");
+    expect_line(e[12], 125, 149, 120, 149, 3, "cutr 2 to 3");
+    EXPECT_EQ(d->csi(ip, csiradius), 0.3);  // no plotter mark stored its radius
+
+    const double xc = x0 + 2520.0;  // the cutting-table copy, same piece
+    const auto k = draw(-4, 2, xc, y0);
+    ASSERT_EQ(k.size(), 5u);
+    expect_line(k[0], xc + 99 + 2 * w, 161, xc + 111 + 2 * w, 149, 3, "copy: band's outer cut line", tol);
+    expect_line(k[1], xc + 99 + 2 * w, 161, xc + 100, 161, 3, "copy: band to cutl(3)", tol);
+    expect_line(k[2], xc + 111 + 2 * w, 149, xc + 110, 149, 3, "copy: band to cutr(1)", tol);
+    expect_line(k[3], xc + 110, 149, xc + 105, 149, 3, "copy: cutr 1 to 2");
+    expect_line(k[4], xc + 105, 149, xc + 100, 149, 3, "copy: cutr 2 to 3");
 }
 
 TEST_F(VentTest, DiagonalOfTypeMinus3KeepsTheLeftSide) {
