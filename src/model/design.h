@@ -275,7 +275,22 @@ struct Design {
     Table1<double> miry{"miry", {1}, {kMaxPoints}};
     Table1<double> mirz{"mirz", {1}, {kMaxPoints}};
 
-    // Lines: one-side sum of the line lengths (cm, single precision), set with the report.
+    // Lines. linelist: the distinct lines (rows 1..nlines: the suspension lines 1..nmainlines, then
+    // the brake lines), columns 1 plan, 2 level, 3 order, 4 number of consecutive paths sharing the
+    // line, 5 pathlevels, 6 anchrow, 7 anchrib of the path recorded for it; their 3D length, cutting
+    // length and load (kg). Line ends by row plan + 10 (level - 1) and column order (cm).
+    int nlines = 0, nmainlines = 0;
+    Table2<int> linelist{"linelist", {1, 1}, {kMaxLines, 7}};
+    Table1<double> linelen{"linelen", {1}, {kMaxLines}};
+    Table1<double> linecut{"linecut", {1}, {kMaxLines}};
+    Table1<double> lineload{"lineload", {1}, {kMaxLines}};
+    Table2<double> x1line{"x1line", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    Table2<double> y1line{"y1line", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    Table2<double> z1line{"z1line", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    Table2<double> x2line{"x2line", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    Table2<double> y2line{"y2line", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    Table2<double> z2line{"z2line", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    // One-side sum of the line lengths (cm, single precision), set with the report.
     double sumlinelen = 0;
 
     // Rib plans: the contour point of rib i-1 where the extrados (mribjup) and the intrados (mribjlo)
