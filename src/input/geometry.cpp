@@ -10,12 +10,6 @@ void check_range(const FreeReader& r, int line, const char* section, const char*
                          " lies outside " + std::to_string(lo) + ".." + std::to_string(hi));
 }
 
-int trunc_int(double v) {
-    if (v >= 2147483647.0) return std::numeric_limits<int>::max();
-    if (v <= -2147483648.0) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
 int read_int(FreeReader& r, const char* item) {
     int v = 0;
     r.begin();

@@ -27,8 +27,4 @@ int read_count(FreeReader& r, const char* section, const char* item, int hi);
 
 void check_range(const FreeReader& r, int line, const char* section, const char* item, int value, int lo, int hi);
 
-// The integer part (toward zero) of a rib number read as a real. A value beyond the range of int
-// comes back as the nearest int limit, which the range checks then reject.
-int trunc_int(double v);
-
 }  // namespace zcp

@@ -19,6 +19,15 @@ inline double f32(double x) {
     return static_cast<double>(f);
 }
 
+// The integer part of a real read from the input (truncated toward zero), for counts and indices
+// held as reals; a value beyond the int range gives the nearest limit instead of undefined
+// behaviour, so a range check or a table's bounds reject it.
+inline int trunc_int(double v) {
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
 // Single-precision pi, widened (3.1415927410125732).
 inline constexpr double pi_f = static_cast<double>(3.14159265358979323846f);
 

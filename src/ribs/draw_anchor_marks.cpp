@@ -28,7 +28,7 @@ void draw_anchor_marks(const Design& d, Sheet& s, int i, const RibSlot& slot) {
     const double x4 = slot.x0 + ribcopy_dx(d);
     const RibLayer P{d, i, ribcontour};
 
-    const int nanch = std::min(static_cast<int>(d.rib(i, nanchors)), 5);
+    const int nanch = std::min(trunc_int(d.rib(i, nanchors)), 5);
     const double p = mt.typm5(mkanchor);
     const double n = mt.typm6(mkanchor);
     for (int j = 1; j <= nanch; ++j) {

@@ -1,3 +1,4 @@
+#include "model/numbers.h"
 #include "ribs/ribs.h"
 
 namespace zcp {
@@ -11,7 +12,7 @@ void draw_rib_holes(const Design& d, Sheet& s, int i, double x0, double y0, int 
     const int n = static_cast<int>(d.hol(i, 1, holecount));
     const double ch = d.rib(i, chord);
     for (int t = 1; t <= n; ++t) {
-        const int type = static_cast<int>(d.hol(i, t, holetype));
+        const int type = trunc_int(d.hol(i, t, holetype));
         const double hx = ch * d.hol(i, t, holex) / 100.0;
         const double hy = ch * d.hol(i, t, holey) / 100.0;
         const double ang = d.hol(i, t, holeangle) * d.pi / 180.0;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "dxf/dxf.h"
+#include "model/numbers.h"
 #include "wing/wing.h"
 
 namespace zcp {
@@ -44,7 +45,7 @@ void draw_box11(Design& d, Sheet& s) {
 
     // Anchor ticks across each rib at its line anchors A to E (at most five).
     for (int h = 1; h <= m; ++h) {
-        const int na = std::min(static_cast<int>(r(h, nanchors)), 5);
+        const int na = std::min(trunc_int(r(h, nanchors)), 5);
         for (int k = 0; k < na; ++k) {
             const double y = r(h, anchpct1 + k) * r(h, chord) / 100.0 + r(h, planyle);
             line(s, r(h, planx) - 3.0, y, r(h, planx) + 3.0, y, 1);

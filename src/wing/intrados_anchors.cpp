@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/numbers.h"
 #include "wing/wing.h"
 
 namespace zcp {
@@ -12,7 +13,7 @@ namespace zcp {
 // nearest the nose stands. An anchor on no such segment leaves its columns unchanged.
 void intrados_anchors(Design& d, int i) {
     const int n = d.airpts(i, 1);
-    const int na = std::min(static_cast<int>(d.rib(i, nanchors)), 5);
+    const int na = std::min(trunc_int(d.rib(i, nanchors)), 5);
     for (int k = 0; k < na; ++k) {
         const double ax = d.rib(i, anchx1 + k);
         double run = 0.0;  // contour length from point n back to point j

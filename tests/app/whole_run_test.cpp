@@ -302,6 +302,25 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// Counts and types held as reals may be written absurdly large: the run takes them as the design
+// does (at most five anchors, an unknown hole type draws nothing) and ends normally, without an
+// undefined conversion (the sanitizer build checks the conversions).
+TEST(HugeRealCounts, AnchorCountAndHoleTypeBeyondTheIntegerRange) {
+    ScratchDir dir;
+    copy_wing("example", dir.path());
+    std::vector<std::string> lines = split_lines(read_file(dir.path() / "zephyrcanopus.txt"));
+    const int anchors = find_line(lines, "* 3. Anchor points");
+    const int holes = find_line(lines, "* 4. Airfoil holes");
+    ASSERT_GT(anchors, 0);
+    ASSERT_GT(holes, 0);
+    lines[static_cast<std::size_t>(anchors + 2)] = "1 1e12 11.0 31.0 55.0 78.0 0.0 0.0";
+    lines[static_cast<std::size_t>(holes + 5)] = "1e30 22.0 2.16 5.5 3.6 0.0 0.0 0.0";
+    write_file(dir.path() / "zephyrcanopus.txt", join_lines(lines));
+    const RunResult r = run_in(dir.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
 // The geometry file ends inside the paths of the first line plan.
 TEST(BadGeometryEnd, EarlyEndOfFileNamesTheFile) {
     ScratchDir dir;
