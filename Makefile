@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD = build
 ASAN = build-asan
 
-.PHONY: all run test bench clean
+.PHONY: all run test bench golden clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -27,5 +27,11 @@ bench:
 	cmake --build build-bench -j $(JOBS) --target zcp_bench
 	./build-bench/zcp_bench
 
+# Writes the golden lists of the example and the fixtures anew (after checking the plans by eye).
+golden:
+	cmake -S . -B build-golden -DCMAKE_BUILD_TYPE=Release -DUPDATE_GOLDEN=ON >/dev/null
+	cmake --build build-golden -j $(JOBS) --target zephyrcanopus
+	cd build-golden && ctest -R '^golden_' --output-on-failure
+
 clean:
-	rm -rf $(BUILD) $(ASAN) build-bench
+	rm -rf $(BUILD) $(ASAN) build-bench build-golden
