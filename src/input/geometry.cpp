@@ -1,6 +1,5 @@
 #include "input/geometry.h"
 
-#include <limits>
 
 namespace zcp {
 
