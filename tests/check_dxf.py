@@ -3,9 +3,11 @@
 
 usage: check_dxf.py FOLDER
 """
+import os
 import sys
 
-import ezdxf
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "dxf"))
+from read_all import audit_ok, read_plain  # noqa: E402
 
 
 def count_written(path):
@@ -29,12 +31,8 @@ def main(folder):
     ok = True
     for name in ("zephyrcanopus.dxf", "zcp-3d.dxf"):
         path = f"{folder}/{name}"
-        # The plain reader: every text carries the same handle, which the recovering reader would
-        # merge, so the entities are counted as read, before the audit.
-        try:
-            doc = ezdxf.readfile(path)
-        except (IOError, ezdxf.DXFError) as err:
-            print(f"{name}: not readable: {err}")
+        doc = read_plain(path)
+        if doc is None:
             ok = False
             continue
         found = len(doc.modelspace())
@@ -42,9 +40,7 @@ def main(folder):
         print(f"{name}: {written} entities written, {found} read")
         if found != written:
             ok = False
-        auditor = doc.audit()
-        if auditor.has_errors:
-            print(f"{name}: errors found: {[str(e.message) for e in auditor.errors]}")
+        if not audit_ok(doc, name):
             ok = False
     return 0 if ok else 1
 
