@@ -38,7 +38,7 @@ void resample_strip(Design& d, int n, int h, int a, Table3<double>& uc, Table3<d
 // Control points 2, 3, 4 of rib h at anchor row a: the anchor and c10 before and after it, on the
 // intrados (segments kept in jcon when keepseg).
 void intrados_span(Design& d, int k, int h, int a, double c10, bool keepseg) {
-    control_stations(d, h, a, d.u(h, a, anchor2d), c10, c10);
+    foot_stations(d, h, a, d.u(h, a, anchor2d), c10);
     for (int s = 2; s <= 4; ++s) intrados_station(d, k, h, a, s, keepseg);
 }
 
@@ -82,7 +82,10 @@ bool extrados_strip(Design& d, int h, int a, Table3<double>& uc, Table3<double>&
 bool neighbour_strip(Design& d, int k, int h, int a, double c10, Table3<double>& uc, Table3<double>& vc) {
     if (a > d.rib(h, nanchors)) return false;  // anchor row a is none of h's anchors
     intrados_span(d, k, h, a, c10, false);
-    for (int s = 9; s <= 11; ++s) extrados_station(d, k, h, a, s, true);
+    for (int s = 9; s <= 11; ++s) {  // the same stations on the extrados
+        d.ucnt(h, a, s) = d.ucnt(h, a, s - 7);
+        extrados_station(d, k, h, a, s, true);
+    }
     double lx[2], ly[2], xi = 0, yi = 0;
     int jn = 0;
     if (a == 1) {
