@@ -385,6 +385,28 @@ struct Design {
     Table1<double> ylin1{"ylin1", {1}, {5000}};
     Table1<double> xlin3{"xlin3", {1}, {kMaxHvCurve}};
     Table1<double> ylin3{"ylin3", {1}, {kMaxHvCurve}};
+
+    // Full diagonal ribs (section-12 type 5): the strip ends each rib keeps from the row of anchor
+    // row 1 to the row of its last anchor row, in the rib plane (cm). On the loaded rib the front
+    // (dgfront, contour segment jcon2) and rear (dgrear, jcon4) ends of its intrados strip; on a
+    // neighbour where the front and rear end lines meet its extrados (dgtopfront, dgtoprear,
+    // single-precision values) with the second point of the extrados segment met (jcon9, jcon11).
+    // dgset tells which of them the rows have set for each rib (bits of DiagonalKept in
+    // internal/full_diagonal.h). The arc lengths to the rear ends are rib columns dgarcend and
+    // dgarcrear.
+    Table1<double> dgfrontx{"dgfrontx", {0}, {kMaxRibRow}};
+    Table1<double> dgfronty{"dgfronty", {0}, {kMaxRibRow}};
+    Table1<int> jcon2{"jcon2", {0}, {kMaxRibRow}};
+    Table1<double> dgrearx{"dgrearx", {0}, {kMaxRibRow}};
+    Table1<double> dgreary{"dgreary", {0}, {kMaxRibRow}};
+    Table1<int> jcon4{"jcon4", {0}, {kMaxRibRow}};
+    Table1<double> dgtopfrontx{"dgtopfrontx", {0}, {kMaxRibRow}};
+    Table1<double> dgtopfronty{"dgtopfronty", {0}, {kMaxRibRow}};
+    Table1<int> jcon9{"jcon9", {0}, {kMaxRibRow}};
+    Table1<double> dgtoprearx{"dgtoprearx", {0}, {kMaxRibRow}};
+    Table1<double> dgtopreary{"dgtopreary", {0}, {kMaxRibRow}};
+    Table1<int> jcon11{"jcon11", {0}, {kMaxRibRow}};
+    Table1<int> dgset{"dgset", {0}, {kMaxRibRow}};
 };
 
 }  // namespace zcp
