@@ -16,10 +16,14 @@ namespace {
 
 }  // namespace
 
-void control_stations(Design& d, int i, int a, double x3, double f, double g) {
+void foot_stations(Design& d, int i, int a, double x3, double f) {
     d.ucnt(i, a, 3) = x3;
     d.ucnt(i, a, 2) = x3 - f;
     d.ucnt(i, a, 4) = x3 + f;
+}
+
+void upper_stations(Design& d, int i, int a, double x3, double g) {
+    d.ucnt(i, a, 3) = x3;
     d.ucnt(i, a, 1) = x3 - g;
     d.ucnt(i, a, 5) = x3 + g;
     d.ucnt(i, a, 6) = d.ucnt(i, a, 9) = d.ucnt(i, a, 1);

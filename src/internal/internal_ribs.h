@@ -70,9 +70,13 @@ bool extrados_scan(const Design& d, int i, double x, bool strict, double& y, int
 
 // ---------------------------------------------------------------- attachment control points
 
-// Stations of the control points of rib i, anchor row a: ucnt(i,a,3) = x3, 2/4 = x3 -/+ f,
-// 1/5 = x3 -/+ g, 6 = 9 = 1, 7 = 10 = 3, 8 = 11 = 5 (x only). Writes ucnt(i, a, 1..11).
-void control_stations(Design& d, int i, int a, double x3, double f, double g);
+// Stations (x only) of the control points of rib i, anchor row a, around the anchor x3 (normally
+// u(i, a, anchor2d)). The foot: ucnt(i,a,3) = x3, 2 and 4 = x3 -/+ f; writes ucnt 2..4 only.
+// The upper line: ucnt 3 = x3, 1 and 5 = x3 -/+ g, 6 = 9 = x1, 7 = 10 = x3, 8 = 11 = x5; writes
+// ucnt 1, 3, 5..11 only. A row writes only the stations its type uses, since a later row of another
+// type may read what an earlier one left on the same rib and anchor row.
+void foot_stations(Design& d, int i, int a, double x3, double f);
+void upper_stations(Design& d, int i, int a, double x3, double g);
 
 // The y of control point k (1..5) of rib i, anchor row a, from the intrados scan at ucnt(i,a,k);
 // keepseg also stores the segment in jcon(i,a,k). Row k of hvribs names the row in the error
