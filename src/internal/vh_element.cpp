@@ -7,8 +7,8 @@ namespace {
 
 // Foot on rib r under anchor row a, half-width f: stations 2 and 4 on the intrados with their
 // segments, then the 21-point foot curve into uc/vc(r, a, ·).
-void vh_foot(Design& d, int row, int r, int a, double f, double g, Table3<double>& uc, Table3<double>& vc) {
-    control_stations(d, r, a, d.u(r, a, anchor2d), f, g);
+void vh_foot(Design& d, int row, int r, int a, double f, Table3<double>& uc, Table3<double>& vc) {
+    foot_stations(d, r, a, d.u(r, a, anchor2d), f);
     intrados_station(d, row, r, a, 2, true);
     intrados_station(d, row, r, a, 4, true);
     foot_curve(d, r, a, uc, vc);
@@ -16,9 +16,9 @@ void vh_foot(Design& d, int row, int r, int a, double f, double g, Table3<double
 
 // Upper line on rib r under anchor row a: stations 1, 3, 5 on the intrados and 9, 10, 11 on the
 // extrados (inclusive tests, no segments kept), then the straight line at height h and tilt t.
-void vh_upper(Design& d, int row, int r, int a, double f, double g, double h, double t, Table3<double>& uc,
+void vh_upper(Design& d, int row, int r, int a, double g, double h, double t, Table3<double>& uc,
               Table3<double>& vc) {
-    control_stations(d, r, a, d.u(r, a, anchor2d), f, g);
+    upper_stations(d, r, a, d.u(r, a, anchor2d), g);
     for (int k : {1, 3, 5}) intrados_station(d, row, r, a, k, false);
     for (int k : {9, 10, 11}) extrados_station(d, row, r, a, k, false);
     upper_line(d, r, a, g, h, t, uc, vc);
@@ -50,10 +50,10 @@ void build_vh_element(Design& d, Sheet& sheet, Model3d& model, int row) {
     const double h = d.hvribs(row, 9);
     const double t = d.hvribs(row, 10);
 
-    vh_foot(d, row, c - 1, a, f + d.hvribs(row, 15), g, d.ucnt2, d.vcnt2);
-    vh_upper(d, row, c, a, f, g, h, t, d.ucnt1, d.vcnt1);
-    vh_upper(d, row, c + 1, a, f, g, h, t, d.ucnt3, d.vcnt3);
-    vh_foot(d, row, c + 2, a, f + d.hvribs(row, 16), g, d.ucnt4, d.vcnt4);
+    vh_foot(d, row, c - 1, a, f + d.hvribs(row, 15), d.ucnt2, d.vcnt2);
+    vh_upper(d, row, c, a, g, h, t, d.ucnt1, d.vcnt1);
+    vh_upper(d, row, c + 1, a, g, h, t, d.ucnt3, d.vcnt3);
+    vh_foot(d, row, c + 2, a, f + d.hvribs(row, 16), d.ucnt4, d.vcnt4);
 
     curve_to_3d(d, c, a, 21, d.ucnt1, d.vcnt1);
     store_curve(d, c, 21, d.sx1, d.sy1, d.sz1, c, a);
