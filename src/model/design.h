@@ -407,6 +407,24 @@ struct Design {
     Table1<double> dgtopreary{"dgtopreary", {0}, {kMaxRibRow}};
     Table1<int> jcon11{"jcon11", {0}, {kMaxRibRow}};
     Table1<int> dgset{"dgset", {0}, {kMaxRibRow}};
+    // V+H element (section-12 type 4): the foot on its right outer rib in the rib plane (rib,
+    // anchor row, point), and the element's four curves in 3D under their own ribs (rib, point
+    // 1..21, anchor row): 1 the upper line on rib c, 2 the foot on rib c - 1, 3 the upper line on
+    // rib c + 1, 4 the foot on rib c + 2.
+    Table3<double> ucnt4{"ucnt4", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> vcnt4{"vcnt4", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> sx1{"sx1", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sy1{"sy1", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sz1{"sz1", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sx2{"sx2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sy2{"sy2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sz2{"sz2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sx3{"sx3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sy3{"sy3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sz3{"sz3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sx4{"sx4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sy4{"sy4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sz4{"sz4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
 };
 
 }  // namespace zcp
