@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "geom/geom.h"
@@ -21,7 +22,8 @@ inline double dist3(const Table2<double>& rx, const Table2<double>& ry, const Ta
 // and L_j R_j L_j+1, which keep their 3D side lengths; the first left corner of quad 1 is the origin
 // and its first rung runs along +x, each quad on the left of its first rung. Writes row irow,
 // columns 1..ncol, of pl1x/pl1y (L_j), pr1x/pr1y (R_j), pl2x/pl2y (L_j+1), pr2x/pr2y (R_j+1). The
-// next quad starts at L_j+1 turned by the arc tangent of the slope of rung j+1 as laid.
+// next quad starts at L_j+1 turned by the arc tangent of the slope of rung j+1 as laid. Coincident
+// points give no NaN: a rung of no length keeps the running direction.
 void flatt(int irow, int ncol, const Table2<double>& rx, const Table2<double>& ry, const Table2<double>& rz,
            Table2<double>& pl1x, Table2<double>& pl1y, Table2<double>& pl2x, Table2<double>& pl2y,
            Table2<double>& pr1x, Table2<double>& pr1y, Table2<double>& pr2x, Table2<double>& pr2y) {
@@ -34,12 +36,14 @@ void flatt(int irow, int ncol, const Table2<double>& rx, const Table2<double>& r
         const double d4 = dist3(rx, ry, rz, ir, j, il, j + 1);      // R_j to L_j+1
         const double d5 = dist3(rx, ry, rz, il, j, il, j + 1);      // left side
 
-        const double a = (d3 * d3 + (d1 * d1 - d2 * d2)) / (2.0 * d1);
+        // A rung of no length (the two curves meet) lays both next corners across the running
+        // direction; a root of a flat triangle that rounding makes negative is 0.
+        const double a = d1 != 0.0 ? (d3 * d3 + (d1 * d1 - d2 * d2)) / (2.0 * d1) : 0.0;
         const double b = d1 - a;
-        const double hr = std::sqrt(d3 * d3 - a * a);
-        const double c = (d4 * d4 + (d1 * d1 - d5 * d5)) / (2.0 * d1);
+        const double hr = std::sqrt(std::max(0.0, d3 * d3 - a * a));
+        const double c = d1 != 0.0 ? (d4 * d4 + (d1 * d1 - d5 * d5)) / (2.0 * d1) : 0.0;
         const double e = d1 - c;
-        const double hl = std::sqrt(d4 * d4 - c * c);
+        const double hl = std::sqrt(std::max(0.0, d4 * d4 - c * c));
 
         const double ct = std::cos(t), st = std::sin(t);
         pl1x(irow, j) = x0;
@@ -57,7 +61,8 @@ void flatt(int irow, int ncol, const Table2<double>& rx, const Table2<double>& r
 
         x0 = l2x;
         y0 = l2y;
-        t = std::atan((r2y - l2y) / (r2x - l2x));
+        // A next rung of no length keeps the running direction.
+        if (r2x != l2x || r2y != l2y) t = std::atan((r2y - l2y) / (r2x - l2x));
     }
 }
 
