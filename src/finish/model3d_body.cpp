@@ -2,6 +2,7 @@
 
 #include "dxf/dxf.h"
 #include "finish/finish.h"
+#include "internal/internal_ribs.h"
 
 namespace zcp {
 
@@ -125,6 +126,34 @@ void draw_lines(const Wire& w) {
     }
 }
 
+// Step 6: the type-1 strips of section 12, from their store under (rib, anchor row): the 21 rungs
+// from the edge on rib i + 1 (curve 3) to the edge on rib i (curve 2) and the 20 segments of each
+// edge, in colour 2, each mirrored copy before its line. A row that the section-12 loop skipped
+// left no store and adds nothing.
+void draw_type1_strips(const Wire& w) {
+    const Design& d = w.d;
+    for (int k = 1; k <= d.nhv; ++k) {
+        if (d.hvribs(k, 2) != 1.0 || type1_row_skipped(d, k)) continue;
+        const int i = hv_int(d, k, 3), a = hv_int(d, k, 4);
+        auto both = [&](double x1, double y1, double z1, double x2, double y2, double z2) {
+            w.mirror(x1, y1, z1, x2, y2, z2, 2);
+            w.line(x1, y1, z1, x2, y2, z2, 2);
+        };
+        for (int p = 1; p <= 21; ++p) {
+            both(d.hx3(i, p, a), d.hy3(i, p, a), d.hz3(i, p, a), d.hx2(i, p, a), d.hy2(i, p, a), d.hz2(i, p, a));
+            if (p > 20) continue;
+            const double c2[6] = {d.hx2(i, p, a), d.hy2(i, p, a), d.hz2(i, p, a),
+                                  d.hx2(i, p + 1, a), d.hy2(i, p + 1, a), d.hz2(i, p + 1, a)};
+            const double c3[6] = {d.hx3(i, p, a), d.hy3(i, p, a), d.hz3(i, p, a),
+                                  d.hx3(i, p + 1, a), d.hy3(i, p + 1, a), d.hz3(i, p + 1, a)};
+            w.mirror(c2[0], c2[1], c2[2], c2[3], c2[4], c2[5], 2);
+            w.mirror(c3[0], c3[1], c3[2], c3[3], c3[4], c3[5], 2);
+            w.line(c2[0], c2[1], c2[2], c2[3], c2[4], c2[5], 2);
+            w.line(c3[0], c3[1], c3[2], c3[3], c3[4], c3[5], 2);
+        }
+    }
+}
+
 // Step 7: the mid-cell curves (row 1 of curve3d, layer midcell3d, colour 7) and the ballooned
 // curves (row 2, layer bulge3d, colour 4) of the ribs in each row's range; a single-surface wing's
 // curves stop at the last inlet point.
@@ -157,6 +186,7 @@ void write_model3d_body(const Design& d, Model3d& model) {
     draw_trailing_edge(w);
     draw_inlet_edges(w);
     draw_lines(w);
+    draw_type1_strips(w);
     draw_section_curves(w);
 }
 

@@ -174,6 +174,34 @@ TEST(Model3dBody, SuspensionAndBrakeLines) {
     EXPECT_TRUE(same(l[14], -7, 0, 0, -8, 0, 0, 116));
 }
 
+// A type-1 row draws its 21 rungs and the 20 segments of both edges, each mirrored copy first; a
+// row with rib 0 draws only on a wing with a centre cell (else the section-12 loop skipped it and
+// its store is empty); rows of other types draw nothing here.
+TEST(Model3dBody, TypeOneStrips) {
+    for (const bool centre_cell : {false, true}) {
+        auto d = tiny_wing(1);
+        d->stmode = 2;
+        d->xrib1 = centre_cell ? 50.0 : 0.0;
+        d->nhv = 3;
+        d->hvribs(1, 2) = 1, d->hvribs(1, 3) = 1, d->hvribs(1, 4) = 2;
+        d->hvribs(2, 2) = 1, d->hvribs(2, 3) = 0, d->hvribs(2, 4) = 1;
+        d->hvribs(3, 2) = 2, d->hvribs(3, 3) = 1, d->hvribs(3, 4) = 1;
+        for (int p = 1; p <= 21; ++p) {
+            d->hx2(1, p, 2) = 10, d->hy2(1, p, 2) = p, d->hz2(1, p, 2) = 1;
+            d->hx3(1, p, 2) = 20, d->hy3(1, p, 2) = p, d->hz3(1, p, 2) = 2;
+        }
+        const std::vector<Line3> l = body(*d);
+        ASSERT_EQ(l.size(), 11u + (centre_cell ? 2 : 1) * (2 * 21 + 4 * 20)) << centre_cell;
+        EXPECT_TRUE(same(l[11], -20, 1, 2, -10, 1, 1, 2));
+        EXPECT_TRUE(same(l[12], 20, 1, 2, 10, 1, 1, 2));
+        EXPECT_TRUE(same(l[13], -10, 1, 1, -10, 2, 1, 2));
+        EXPECT_TRUE(same(l[14], -20, 1, 2, -20, 2, 2, 2));
+        EXPECT_TRUE(same(l[15], 10, 1, 1, 10, 2, 1, 2));
+        EXPECT_TRUE(same(l[16], 20, 1, 2, 20, 2, 2, 2));
+        EXPECT_TRUE(same(l[11 + 122 - 1], 20, 21, 2, 10, 21, 1, 2)) << "the last rung ends the strip";
+    }
+}
+
 // The curves of section 29 over their rib range, mirrored unless the row says not to; a
 // single-surface wing's curves stop at the last inlet point.
 TEST(Model3dBody, SectionCurves) {
