@@ -51,6 +51,20 @@ enum RibCol : int {
     rodlength = 167,
     mylargroup = 168,
     shapegroup = 169,
+    // Panel and rib lengths over the extrados and the intrados of rib i (cm): the right seam edge
+    // of cell i - 1, the rib contour, the left seam edge of cell i; the upper lip width of a cell
+    // after the nose correction; the panel-edge to rib length coefficients of a cell.
+    lenpanlext = 30,
+    lenribext = 31,
+    lenpanrext = 32,
+    lenpanlint = 33,
+    lenribint = 34,
+    lenpanrint = 35,
+    lipwidthe1 = 97,
+    coeflext = 194,
+    coefrext = 195,
+    coeflint = 200,
+    coefrint = 201,
 };
 
 // Layers of the point tables `u`, `v`, `w` (1..99).

@@ -301,6 +301,15 @@ struct Design {
     Table1<double> mribjlo{"mribjlo", {0}, {kMaxRibRow}};
     Table2<double> janchup{"janchup", {0, 1}, {kMaxRibRow, 10}};
     Table2<double> janchlo{"janchlo", {0, 1}, {kMaxRibRow, 10}};
+
+    // Report and lines list: the flat area (m2), span (m) and aspect ratio of the whole wing; the
+    // label of every line (level digit, letter, two-character number); the first linelist row of
+    // line plans A to E and of the brake lines. Trim values of the calage estimate (degrees, cm).
+    double flatarea = 0, flatspan = 0, flatar = 0;
+    TextTable linelabel{"linelabel", 1, kMaxLines, 4};
+    Table1<int> firstline{"firstline", {1}, {6}};
+    double glideangle = 0, aoa = 0, assiette = 0, totheight = 0, calagex = 0, cpx = 0;
+    double karax = 0, karay = 0, karaz = 0;
 };
 
 }  // namespace zcp
