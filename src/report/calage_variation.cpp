@@ -66,9 +66,10 @@ void draw_calage_diagram(const Design& d, Sheet& sheet, const CalageTable& speed
     for (int i = 0; i + 1 < static_cast<int>(speed.alpha.size()) && i < d.nspeed; ++i)
         line(sheet, h0 + s * speed.calage[i], i0 + s * 5.0 * speed.riser[i][0], h0 + s * speed.calage[i + 1],
              i0 + s * 5.0 * speed.riser[i + 1][0], 1);
+    // Table c) lists L1 - L0 of each riser (pivot in the first riser); the curve plots L0 - L1.
     for (int i = 0; i + 1 < static_cast<int>(trim.alpha.size()) && i < d.ntrim; ++i)
-        line(sheet, h0 + s * trim.calage[i], i0 - s * 5.0 * trim.riser[i][n - 1], h0 + s * trim.calage[i + 1],
-             i0 - s * 5.0 * trim.riser[i + 1][n - 1], 5);
+        line(sheet, h0 + s * trim.calage[i], i0 - s * 5.0 * -trim.riser[i][n - 1], h0 + s * trim.calage[i + 1],
+             i0 - s * 5.0 * -trim.riser[i + 1][n - 1], 5);
 }
 
 }  // namespace
