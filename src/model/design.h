@@ -314,14 +314,36 @@ struct Design {
     Table1<int> jl{"jl", {0}, {kMaxRibRow}};
     Table1<int> jr{"jr", {0}, {kMaxRibRow}};
 
+    // Trim and lines. The trim estimate: hanging point and centre of pressure from the leading edge
+    // of rib 1 and the height of the wing above the karabiner (cm), the trim, glide and attack
+    // angles (degrees), the karabiner of the stored half in 3D (cm). Per rib and anchor row the load
+    // of the anchor (kg). Per line of linelist: the centroid of the anchors it carries, its two ends
+    // (column 1 lower, 2 upper, cm) and its elastic elongation (cm). Per plan the order number of
+    // the parent line last found. Per brake path its anchor between two ribs (columns x, y, z).
+    // Single-surface last-level lines, indexed like x1line: front-view angle of the line (phi1), roll
+    // of its anchor rib (phi2) and the tilt of its anchor tab phi0 = phi1 - phi2 (degrees).
+    double calagex = 0, totheight = 0, cpx = 0, assiette = 0, glideangle = 0, aoa = 0;
+    double karax = 0, karay = 0, karaz = 0;
+    Table2<double> anchload{"anchload", {0, 1}, {kMaxRibRow, 5}};
+    Table1<double> xcent{"xcent", {1}, {kMaxLines}};
+    Table1<double> ycent{"ycent", {1}, {kMaxLines}};
+    Table1<double> zcent{"zcent", {1}, {kMaxLines}};
+    Table2<double> xlend{"xlend", {1, 1}, {kMaxLines, 2}};
+    Table2<double> ylend{"ylend", {1, 1}, {kMaxLines, 2}};
+    Table2<double> zlend{"zlend", {1, 1}, {kMaxLines, 2}};
+    Table1<double> elong{"elong", {1}, {kMaxLines}};
+    Table1<double> parorder{"parorder", {1}, {kMaxPlans + 1}};
+    Table2<double> brkpoint{"brkpoint", {1, 1}, {kMaxPaths, 3}};
+    Table2<double> phi0{"phi0", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    Table2<double> phi1{"phi1", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    Table2<double> phi2{"phi2", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+
     // Report and lines list: the flat area (m2), span (m) and aspect ratio of the whole wing; the
     // label of every line (level digit, letter, two-character number); the first linelist row of
-    // line plans A to E and of the brake lines. Trim values of the calage estimate (degrees, cm).
+    // line plans A to E and of the brake lines.
     double flatarea = 0, flatspan = 0, flatar = 0;
     TextTable linelabel{"linelabel", 1, kMaxLines, 4};
     Table1<int> firstline{"firstline", {1}, {6}};
-    double glideangle = 0, aoa = 0, assiette = 0, totheight = 0, calagex = 0, cpx = 0;
-    double karax = 0, karay = 0, karaz = 0;
 };
 
 }  // namespace zcp
