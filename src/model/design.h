@@ -313,6 +313,7 @@ struct Design {
     Table3<double> vsalvat{"vsalvat", {0, 1, seaml}, {kMaxRibRow, kMaxPoints, cutr}};
     Table1<int> jl{"jl", {0}, {kMaxRibRow}};
     Table1<int> jr{"jr", {0}, {kMaxRibRow}};
+
     // Trim and lines. The trim estimate: hanging point and centre of pressure from the leading edge
     // of rib 1 and the height of the wing above the karabiner (cm), the trim, glide and attack
     // angles (degrees), the karabiner of the stored half in 3D (cm). Per rib and anchor row the load
@@ -425,6 +426,13 @@ struct Design {
     Table3<double> sx4{"sx4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
     Table3<double> sy4{"sy4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
     Table3<double> sz4{"sz4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+
+    // Report and lines list: the flat area (m2), span (m) and aspect ratio of the whole wing; the
+    // label of every line (level digit, letter, two-character number); the first linelist row of
+    // line plans A to E and of the brake lines.
+    double flatarea = 0, flatspan = 0, flatar = 0;
+    TextTable linelabel{"linelabel", 1, kMaxLines, 4};
+    Table1<int> firstline{"firstline", {1}, {6}};
 };
 
 }  // namespace zcp
