@@ -67,3 +67,36 @@ TEST(LineGeometry, ElasticCorrectionAndCuttingLength) {
 
 }  // namespace
 }  // namespace zcp
+
+namespace zcp {
+namespace {
+
+// A line whose paths skip the level below it has no parent to hang from: the run ends naming it.
+TEST(LineGeometry, LineWithoutParentEndsTheRun) {
+    Design d;
+    d.nplans = 1;
+    d.nlpaths(1) = 1;
+    const int path[] = {3, 1, 1, 0, 0, 3, 1, 0, 0};
+    for (int f = 1; f <= 9; ++f) d.mc(1, 1, f) = path[f - 1];
+    d.mc(1, 1, anchrow) = 1;
+    d.mc(1, 1, anchrib) = 1;
+    LineScan scan;
+    list_distinct_lines(d, 1, false, scan);
+    d.nmainlines = scan.n;
+    ASSERT_EQ(scan.n, 2);
+    LineSet set;
+    set.last = 2;
+    set.plan_hi = 1;
+    set.len1 = 50.0;
+    set.anchor.assign(2, Pt3{});
+    try {
+        place_lines(d, set);
+        FAIL() << "no error";
+    } catch (const InputError& e) {
+        EXPECT_NE(std::string(e.what()).find("section 09: plan 1 line of level 3, order 1"), std::string::npos)
+            << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace zcp
