@@ -313,6 +313,15 @@ struct Design {
     Table3<double> vsalvat{"vsalvat", {0, 1, seaml}, {kMaxRibRow, kMaxPoints, cutr}};
     Table1<int> jl{"jl", {0}, {kMaxRibRow}};
     Table1<int> jr{"jr", {0}, {kMaxRibRow}};
+    // Colour marks on the panels: each drawn mark's point on its rib's airfoil (per cent of chord)
+    // and its distance from the airfoil segment's reference point, by group and mark, extrados
+    // (section 15) and intrados (section 16).
+    Table2<double> xpc3e{"xpc3e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> ypc3e{"ypc3e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xleinc{"xleinc", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xpc3i{"xpc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> ypc3i{"ypc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xliinc{"xliinc", {1, 1}, {kMaxColGroups, kMaxColGroups}};
 };
 
 }  // namespace zcp
