@@ -138,7 +138,7 @@ void inlet_edges(Design& d) {
             }
     for (int i = 0; i <= m; ++i) {
         const int np5 = d.airpts(i, 5);
-        if (np5 < 1) continue;
+        if (np5 < 1 || !has_points(d, i)) continue;
         d.pl1x(i, np5) = d.stripnp5(i, 1);
         d.pl1y(i, np5) = d.stripnp5(i, 2);
         d.pl2x(i, np5) = d.stripnp5(i, 3);
