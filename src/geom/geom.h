@@ -132,7 +132,8 @@ void glo2loc(int jrib, const double (&orig)[3], const double (&e1)[3], const dou
 // Cell between ribs jrib-1 and jrib (jrib >= 1): from skin3d rows jrib-1, jrib and devseaml/devseamr
 // row jrib-1, writes row jrib of midcell3d, normalpts, bulge3d, midcellloc, bulgeloc and the bulge
 // heights hautok(jrib, j). rib and the six shaping-group tables are received and not read. A rib
-// without the points a cell plane needs gets its middle airfoil and heights only.
+// without the points a cell plane needs gets its middle airfoil and heights only; one without a
+// point at the airfoil's origin gets no local sections.
 void panels3d(int jrib, const Table2<double>& rib, const Table2<int>& airpts, Table3<double>& u,
               Table3<double>& v, Table3<double>& w, const Table1<int>& nupcut, const Table3<int>& iupp,
               const Table2<double>& upval, const Table1<int>& nlocut, const Table3<int>& ilow,
