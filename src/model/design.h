@@ -338,6 +338,16 @@ struct Design {
     Table2<double> phi1{"phi1", {1, 1}, {10 + 10 * 4, kMaxPaths}};
     Table2<double> phi2{"phi2", {1, 1}, {10 + 10 * 4, kMaxPaths}};
 
+    // Colour marks on the panels: each drawn mark's point on its rib's airfoil (per cent of chord)
+    // and its distance from the airfoil segment's reference point, by group and mark, extrados
+    // (section 15) and intrados (section 16).
+    Table2<double> xpc3e{"xpc3e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> ypc3e{"ypc3e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xleinc{"xleinc", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xpc3i{"xpc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> ypc3i{"ypc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xliinc{"xliinc", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+
     // Report and lines list: the flat area (m2), span (m) and aspect ratio of the whole wing; the
     // label of every line (level digit, letter, two-character number); the first linelist row of
     // line plans A to E and of the brake lines.
