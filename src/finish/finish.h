@@ -5,6 +5,11 @@
 
 namespace zcp {
 
+// The body of the 3D model, written after the report: the ribs, the trailing edge, the inlet
+// edges, the suspension and brake lines, the type-1 internal-rib strips and the curves of section 29,
+// each line followed by its mirror across the centre plane. Reads the design; writes only the model.
+void write_model3d_body(const Design& d, Model3d& model);
+
 // The texts of the plan sheet, written after the 3D model is closed: the header, the 32 box titles
 // with the data of box 1-1, the edge names of the panel boxes, the rods list, the line lists, and
 // the general notes, units, sewing widths and number legend of box 4-7. Sets firstline of the plan

@@ -52,8 +52,9 @@ void lagrangeip(int npts, const Table1<double>& xtab, const Table1<double>& ytab
 // ---------------------------------------------------------------- polyline resampling
 
 // Resamples the polyline xin/yin (entries 1..nin) into exactly nout points xout/yout (entries
-// 1..nout, nothing beyond): ten single-precision steps per input segment, picked evenly by sample
-// number; the last output point is the exact last input point. nin = 2 divides the segment evenly.
+// 1..nout, nothing beyond): ten single-precision steps per input segment (more, equal ones when ten
+// give fewer than nout samples), picked evenly by sample number; the last output point is the
+// exact last input point. nin = 2 divides the segment evenly.
 // One input point gives nout copies of it; no input point gives nout zeros; nout < 1 writes nothing.
 void vredis(const Table1<double>& xin, const Table1<double>& yin, Table1<double>& xout, Table1<double>& yout,
             int nin, int nout);

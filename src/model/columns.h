@@ -38,6 +38,8 @@ enum RibCol : int {
     lipwidthe0 = 96,
     lipwidthi0 = 98,
     lipwidthi1 = 99,
+    dgarcend = 104,   // full diagonal rib: arc length from the lower trailing edge to the rear end
+    dgarcrear = 105,  // full diagonal rib: arc length from the upper trailing edge to the rear end line
     segremain = 107,
     seglength = 108,
     anchxi1 = 111,  // 111..115

@@ -337,6 +337,95 @@ struct Design {
     Table2<double> phi0{"phi0", {1, 1}, {10 + 10 * 4, kMaxPaths}};
     Table2<double> phi1{"phi1", {1, 1}, {10 + 10 * 4, kMaxPaths}};
     Table2<double> phi2{"phi2", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    // Internal ribs of section 12 (src/internal): anchor rows (or type-6 pair slots) 1..8 and
+    // attachment curves of up to 121 points.
+    static constexpr int kMaxHvAnchor = 8;
+    static constexpr int kMaxHvCurve = 121;
+    // Control points of each rib and anchor row: stations k = 1..11 (x in ucnt, y in vcnt) and the
+    // contour segments kept for some of them (jcon).
+    Table3<double> ucnt{"ucnt", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, 11}};
+    Table3<double> vcnt{"vcnt", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, 11}};
+    Table3<int> jcon{"jcon", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, 11}};
+    // Attachment curves in the rib plane (rib, anchor row, point 1..121): curve 1 on the left
+    // neighbour, curve 2 on the row's own rib, curve 3 on the right neighbour.
+    Table3<double> ucnt1{"ucnt1", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> vcnt1{"vcnt1", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> ucnt2{"ucnt2", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> vcnt2{"vcnt2", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> ucnt3{"ucnt3", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> vcnt3{"vcnt3", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    // 3D points of the curve last turned on each rib row (rib, point), read by flatt.
+    Table2<double> rx{"rx", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> ry{"ry", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> rz{"rz", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    // Type-1 strips for the 3D model (rib i, point 1..21, anchor row a): the edge on rib i (hx2..)
+    // and the edge on rib i + 1 (hx3..), both under the row's own rib and anchor row.
+    Table3<double> hx2{"hx2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> hy2{"hy2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> hz2{"hz2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> hx3{"hx3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> hy3{"hy3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> hz3{"hz3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    // 3D stores of the curves 1, 2, 3 of the V ribs and diagonal ribs (rib i, point, anchor row).
+    Table3<double> rx1{"rx1", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> ry1{"ry1", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> rz1{"rz1", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> rx2{"rx2", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> ry2{"ry2", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> rz2{"rz2", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> rx3{"rx3", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> ry3{"ry3", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> rz3{"rz3", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    // Cut lines of the developed pieces in sheet coordinates (strip row, point).
+    Table2<double> lvcx{"lvcx", {0, 1}, {kMaxRibRow, kMaxHvCurve}};
+    Table2<double> lvcy{"lvcy", {0, 1}, {kMaxRibRow, kMaxHvCurve}};
+    Table2<double> rvcx{"rvcx", {0, 1}, {kMaxRibRow, kMaxHvCurve}};
+    Table2<double> rvcy{"rvcy", {0, 1}, {kMaxRibRow, kMaxHvCurve}};
+    // Polyline handed to vredis and the points it returns.
+    Table1<double> xlin1{"xlin1", {1}, {5000}};
+    Table1<double> ylin1{"ylin1", {1}, {5000}};
+    Table1<double> xlin3{"xlin3", {1}, {kMaxHvCurve}};
+    Table1<double> ylin3{"ylin3", {1}, {kMaxHvCurve}};
+
+    // Full diagonal ribs (section-12 type 5): the strip ends each rib keeps from the row of anchor
+    // row 1 to the row of its last anchor row, in the rib plane (cm). On the loaded rib the front
+    // (dgfront, contour segment jcon2) and rear (dgrear, jcon4) ends of its intrados strip; on a
+    // neighbour where the front and rear end lines meet its extrados (dgtopfront, dgtoprear,
+    // single-precision values) with the second point of the extrados segment met (jcon9, jcon11).
+    // dgset tells which of them the rows have set for each rib (bits of DiagonalKept in
+    // internal/full_diagonal.h). The arc lengths to the rear ends are rib columns dgarcend and
+    // dgarcrear.
+    Table1<double> dgfrontx{"dgfrontx", {0}, {kMaxRibRow}};
+    Table1<double> dgfronty{"dgfronty", {0}, {kMaxRibRow}};
+    Table1<int> jcon2{"jcon2", {0}, {kMaxRibRow}};
+    Table1<double> dgrearx{"dgrearx", {0}, {kMaxRibRow}};
+    Table1<double> dgreary{"dgreary", {0}, {kMaxRibRow}};
+    Table1<int> jcon4{"jcon4", {0}, {kMaxRibRow}};
+    Table1<double> dgtopfrontx{"dgtopfrontx", {0}, {kMaxRibRow}};
+    Table1<double> dgtopfronty{"dgtopfronty", {0}, {kMaxRibRow}};
+    Table1<int> jcon9{"jcon9", {0}, {kMaxRibRow}};
+    Table1<double> dgtoprearx{"dgtoprearx", {0}, {kMaxRibRow}};
+    Table1<double> dgtopreary{"dgtopreary", {0}, {kMaxRibRow}};
+    Table1<int> jcon11{"jcon11", {0}, {kMaxRibRow}};
+    Table1<int> dgset{"dgset", {0}, {kMaxRibRow}};
+    // V+H element (section-12 type 4): the foot on its right outer rib in the rib plane (rib,
+    // anchor row, point), and the element's four curves in 3D under their own ribs (rib, point
+    // 1..21, anchor row): 1 the upper line on rib c, 2 the foot on rib c - 1, 3 the upper line on
+    // rib c + 1, 4 the foot on rib c + 2.
+    Table3<double> ucnt4{"ucnt4", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> vcnt4{"vcnt4", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> sx1{"sx1", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sy1{"sy1", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sz1{"sz1", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sx2{"sx2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sy2{"sy2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sz2{"sz2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sx3{"sx3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sy3{"sy3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sz3{"sz3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sx4{"sx4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sy4{"sy4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> sz4{"sz4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
 
     // Colour marks on the panels: each drawn mark's point on its rib's airfoil (per cent of chord)
     // and its distance from the airfoil segment's reference point, by group and mark, extrados

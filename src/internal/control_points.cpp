@@ -1,0 +1,50 @@
+#include <cstdio>
+#include <string>
+
+#include "internal/internal_ribs.h"
+
+namespace zcp {
+
+namespace {
+
+[[noreturn]] void station_error(int row, int i, int k, double x, const char* side) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.3f", x);
+    hv_row_error(row, "station " + std::to_string(k) + " at x = " + b + " cm lies outside the " + side + " of rib " +
+                          std::to_string(i));
+}
+
+}  // namespace
+
+void foot_stations(Design& d, int i, int a, double x3, double f) {
+    d.ucnt(i, a, 3) = x3;
+    d.ucnt(i, a, 2) = x3 - f;
+    d.ucnt(i, a, 4) = x3 + f;
+}
+
+void upper_stations(Design& d, int i, int a, double x3, double g) {
+    d.ucnt(i, a, 3) = x3;
+    d.ucnt(i, a, 1) = x3 - g;
+    d.ucnt(i, a, 5) = x3 + g;
+    d.ucnt(i, a, 6) = d.ucnt(i, a, 9) = d.ucnt(i, a, 1);
+    d.ucnt(i, a, 7) = d.ucnt(i, a, 10) = d.ucnt(i, a, 3);
+    d.ucnt(i, a, 8) = d.ucnt(i, a, 11) = d.ucnt(i, a, 5);
+}
+
+void intrados_station(Design& d, int row, int i, int a, int k, bool keepseg) {
+    double y = 0;
+    int j = 0;
+    if (!intrados_scan(d, i, d.ucnt(i, a, k), y, j)) station_error(row, i, k, d.ucnt(i, a, k), "intrados");
+    d.vcnt(i, a, k) = y;
+    if (keepseg) d.jcon(i, a, k) = j;
+}
+
+void extrados_station(Design& d, int row, int i, int a, int k, bool strict) {
+    double y = 0;
+    int j = 0;
+    if (!extrados_scan(d, i, d.ucnt(i, a, k), strict, y, j)) station_error(row, i, k, d.ucnt(i, a, k), "extrados");
+    d.vcnt(i, a, k) = y;
+    if (strict) d.jcon(i, a, k) = j + 1;
+}
+
+}  // namespace zcp

@@ -1,0 +1,161 @@
+#pragma once
+// Internal ribs of section 12: the loop over the rows of `hvribs` (build_internal_ribs, in
+// app/stages.h), the builders of each row type, and the kit of steps they share.
+//
+// Conventions. Ribs are rows of the per-rib tables (0 = the mirror of rib 1); an anchor row a
+// (1..5 = anchors A..E, or the pair slot of a type-6 row) is the second index of the control-point
+// tables and the third of the 3D stores. Rib-plane coordinates are those of `ribcontour` (cm,
+// origin at the leading edge, x towards the trailing edge, y up). Every curve has its points from 1;
+// the kit's curves have 21 points. What a routine only reads is `const&`, what it writes `&`.
+//
+// The loop checks every row before its block runs (check_hv_row): the ribs and anchor rows a row
+// addresses exist in the wing, so a builder may index them without further checks. A station that
+// no contour segment holds ends the run with an error naming the row (the stations routines below).
+#include <string>
+
+#include "dxf/dxf.h"
+#include "dxf/sheet.h"
+#include "model/design.h"
+
+namespace zcp {
+
+// ---------------------------------------------------------------- per-type builders (one per file)
+
+// Row k of type 1: a strip between the intrados of rib i and rib i + 1 (box 2-4, 3D store hx2..hz3).
+void build_type1_strip(Design& d, Sheet& sheet, int k);
+// Rows of types 2 and 3: the V rib on rib i with its two pieces (box 2-4), 3D rungs, rib-plan marks.
+void build_type2_vrib(Design& d, Sheet& sheet, Model3d& model, int k);
+void build_type3_vrib(Design& d, Sheet& sheet, Model3d& model, int k);
+// Row of type 5: full diagonal rib (full_diagonal_rib.cpp).
+void build_full_diagonal_rib(Design& d, Sheet& sheet, Model3d& model, int row);
+// Row of type 4: V+H element (vh_element.cpp).
+void build_vh_element(Design& d, Sheet& sheet, Model3d& model, int row);
+// Row of type 6: V-rib between two stations placed by chord position and height (type6_vrib.cpp).
+void build_type6_vrib(Design& d, Sheet& sheet, Model3d& model, int row);
+
+// ---------------------------------------------------------------- row reading and checks
+
+// Column c of row k of hvribs truncated to an integer (rib numbers, anchor rows, switches).
+int hv_int(const Design& d, int k, int c);
+
+// Whether the wing has a centre cell: rib 1 off the centre line (xrib1 > 0.01 in single precision).
+bool has_centre_cell(const Design& d);
+
+// Whether rib row r exists for an internal rib: 1..nhalfribs, or row 0 (the mirror of rib 1) when
+// the wing has a centre cell.
+bool hv_rib_exists(const Design& d, int r);
+
+// Whether a type-1 row is skipped: column 3 = 0 on a wing without a centre cell. The 3D model
+// applies the same test before drawing a strip from the type-1 store.
+bool type1_row_skipped(const Design& d, int k);
+
+// Ends the run with an InputError "zephyrcanopus.txt: section 12, row k: <what>".
+[[noreturn]] void hv_row_error(int k, const std::string& what);
+
+// Checks that the ribs and anchor rows row k addresses exist (by its type; rows of other types and
+// skipped type-1 rows pass); throws hv_row_error naming the value otherwise. Reads only.
+void check_hv_row(const Design& d, int k);
+
+// ---------------------------------------------------------------- contour lookup
+
+// Intrados scan of rib i at station x: segments (j, j+1) of ribcontour, j = airpts(i,2) to
+// airpts(i,1) - 1, holding x when u(j) <= x <= u(j+1); the last one that holds x wins. Returns
+// whether one holds it; then y is on that segment and j is its first point. A segment of zero
+// length in x gives the y of its first point. Writes nothing else.
+bool intrados_scan(const Design& d, int i, double x, double& y, int& j);
+
+// Extrados scan of rib i at station x: j = 1 to airpts(i,2), holding x when u(j) >= x >= u(j+1),
+// or u(j) > x >= u(j+1) when strict; last match wins; y and j as for intrados_scan.
+bool extrados_scan(const Design& d, int i, double x, bool strict, double& y, int& j);
+
+// ---------------------------------------------------------------- attachment control points
+
+// Stations (x only) of the control points of rib i, anchor row a, around the anchor x3 (normally
+// u(i, a, anchor2d)). The foot: ucnt(i,a,3) = x3, 2 and 4 = x3 -/+ f; writes ucnt 2..4 only.
+// The upper line: ucnt 3 = x3, 1 and 5 = x3 -/+ g, 6 = 9 = x1, 7 = 10 = x3, 8 = 11 = x5; writes
+// ucnt 1, 3, 5..11 only. A row writes only the stations its type uses, since a later row of another
+// type may read what an earlier one left on the same rib and anchor row.
+void foot_stations(Design& d, int i, int a, double x3, double f);
+void upper_stations(Design& d, int i, int a, double x3, double g);
+
+// The y of control point k (1..5) of rib i, anchor row a, from the intrados scan at ucnt(i,a,k);
+// keepseg also stores the segment in jcon(i,a,k). Row k of hvribs names the row in the error
+// when no segment holds the station. Writes vcnt(i,a,k) (and jcon).
+void intrados_station(Design& d, int row, int i, int a, int k, bool keepseg);
+
+// The y of control point k (9..11) from the extrados scan; the strict form also stores j + 1 (the
+// second point of the segment) in jcon(i,a,k), the inclusive form keeps no segment. Errors as for
+// intrados_station. Writes vcnt(i,a,k) (and jcon).
+void extrados_station(Design& d, int row, int i, int a, int k, bool strict);
+
+// ---------------------------------------------------------------- attachment curves
+
+// Foot curve of rib i, anchor row a: 21 points from control point 2 towards control point 4 at x
+// stepped by a single-precision running offset of (x4 - x2) / 20, following the polyline control
+// point 2, contour points jcon(i,a,2) + 1 .. jcon(i,a,4), control point 4. Reads ucnt/vcnt/jcon
+// 2 and 4; writes uc(i, a, 1..21), vc(i, a, 1..21).
+void foot_curve(const Design& d, int i, int a, Table3<double>& uc, Table3<double>& vc);
+
+// 21 points straight from control point 6 to control point 8 of rib i, anchor row a, x and y each
+// by a single-precision running offset of 1/20 of their difference. Writes uc/vc(i, a, 1..21).
+void straight_curve(const Design& d, int i, int a, Table3<double>& uc, Table3<double>& vc);
+
+// Upper line of rib i, anchor row a, upper half-width g, height h (% of the thickness) and tilt t
+// (degrees; exactly 90 = none): control points 6, 7, 8 from the ys of 1, 3, 5 (intrados) and 9,
+// 10, 11 (extrados), which must be found before; then straight_curve. Writes ucnt/vcnt(i,a,6..8)
+// and uc/vc(i, a, 1..21).
+void upper_line(Design& d, int i, int a, double g, double h, double t, Table3<double>& uc, Table3<double>& vc);
+
+// ---------------------------------------------------------------- 3D
+
+// Rib-plane point (x, y) of rib r in 3D (cm): lowered by vertoffset, turned by washin about the
+// pivot, rolled by rollangle (row 0 mirrored), placed at the rib's vault and planform position.
+void rib_plane_to_3d(const Design& d, int r, double x, double y, double& X, double& Y, double& Z);
+
+// Points 1..n of the curve uc/vc(r, a, ·) of rib r in 3D, into rx/ry/rz(r, 1..n).
+void curve_to_3d(Design& d, int r, int a, int n, const Table3<double>& uc, const Table3<double>& vc);
+
+// Copies rx/ry/rz(r, 1..n) into a 3D store sx/sy/sz(i, 1..n, a) (the store's rib i, anchor row a).
+void store_curve(const Design& d, int r, int n, Table3<double>& sx, Table3<double>& sy, Table3<double>& sz,
+                 int i, int a);
+
+// 3D rungs: for p = 1..n a line from rx/ry/rz(ra, p) to (rb, p), then the same with both x
+// negated (the other half wing), colour icolor.
+void rungs_3d(Model3d& m, const Design& d, int ra, int rb, int n, int icolor);
+
+// ---------------------------------------------------------------- development and cut lines
+
+// Lays flat the 21-point strip between rx/ry/rz rows h (left) and h + 1 (right): stations 1..20 of
+// pl1x..pr2y row h as laid by flatt, station 21 its rung only (pl1 = pl2 of 20, pr1 along the
+// direction left by station 20). Writes row h of pl1x..pr2y, columns 1..21.
+void develop_strip(Design& d, int h);
+
+// Angle in [0, pi) of the edge from (x1, y1) to (x2, y2) as the cut lines use it:
+// -atan(dy / dx), plus pi when negative. Coincident points give fallback.
+double edge_angle(double x1, double y1, double x2, double y2, double fallback);
+
+// Cut lines of strip row h at the seam allowance sewvrib (cm), in sheet coordinates from the origin
+// (x0, y0): left (lvcx, lvcy) on the side of decreasing x of the left edge, right (rvcx, rvcy) on the
+// other side of the right edge, points 1..21. Writes row h of lvcx..rvcy.
+void cut_lines(Design& d, int h, double x0, double y0);
+
+// ---------------------------------------------------------------- drawing in box 2-4
+
+// Origin of a piece in box 2-4: figx0 = rib hvdx + 3300 sheetscale, figy0 = arow hvdy + 800 sheetscale.
+void piece_origin(const Design& d, int rib, int arow, double& figx0, double& figy0);
+
+// The end rungs pl1-pr1 at stations 1 and 21 of strip row h, from the origin, colour icolor.
+void draw_end_rungs(Sheet& s, const Design& d, int h, double x0, double y0, int icolor);
+
+// The four end closures of strip row h: left cut point 1 to pl1_1, left cut point 21 to pl2_20,
+// then the same on the right; colour icolor.
+void draw_end_closures(Sheet& s, const Design& d, int h, double x0, double y0, int icolor);
+
+// The 20 segments of each cut line of row h, p = 1..20: the left one then the right one.
+void draw_cut_segments(Sheet& s, const Design& d, int h, int icolor);
+
+// Width of the piece between the first cut points into hvribs(k, 15), then the two rib labels n1
+// and n2 at y = y0 - 10 (the second shifted by that width). Writes hvribs(k, 15).
+void piece_width_and_labels(Sheet& s, Design& d, int k, int h, double x0, double y0, int n1, int n2);
+
+}  // namespace zcp

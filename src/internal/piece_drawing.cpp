@@ -1,0 +1,29 @@
+#include "internal/internal_ribs.h"
+
+namespace zcp {
+
+void piece_origin(const Design& d, int rib, int arow, double& figx0, double& figy0) {
+    figx0 = static_cast<double>(rib) * d.hvdx + 3300.0 * d.sheetscale;
+    figy0 = static_cast<double>(arow) * d.hvdy + 800.0 * d.sheetscale;
+}
+
+void draw_end_rungs(Sheet& s, const Design& d, int h, double x0, double y0, int icolor) {
+    for (int p : {1, 21})
+        line(s, x0 + d.pl1x(h, p), y0 + d.pl1y(h, p), x0 + d.pr1x(h, p), y0 + d.pr1y(h, p), icolor);
+}
+
+void draw_end_closures(Sheet& s, const Design& d, int h, double x0, double y0, int icolor) {
+    line(s, d.lvcx(h, 1), d.lvcy(h, 1), x0 + d.pl1x(h, 1), y0 + d.pl1y(h, 1), icolor);
+    line(s, d.lvcx(h, 21), d.lvcy(h, 21), x0 + d.pl2x(h, 20), y0 + d.pl2y(h, 20), icolor);
+    line(s, d.rvcx(h, 1), d.rvcy(h, 1), x0 + d.pr1x(h, 1), y0 + d.pr1y(h, 1), icolor);
+    line(s, d.rvcx(h, 21), d.rvcy(h, 21), x0 + d.pr2x(h, 20), y0 + d.pr2y(h, 20), icolor);
+}
+
+void draw_cut_segments(Sheet& s, const Design& d, int h, int icolor) {
+    for (int p = 1; p <= 20; ++p) {
+        line(s, d.lvcx(h, p), d.lvcy(h, p), d.lvcx(h, p + 1), d.lvcy(h, p + 1), icolor);
+        line(s, d.rvcx(h, p), d.rvcy(h, p), d.rvcx(h, p + 1), d.rvcy(h, p + 1), icolor);
+    }
+}
+
+}  // namespace zcp
