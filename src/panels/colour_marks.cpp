@@ -5,6 +5,7 @@
 #include "model/numbers.h"
 #include "panels/panel_plans.h"
 #include "panels/panels.h"
+#include "ribs/ribs.h"
 
 namespace zcp {
 
@@ -17,7 +18,7 @@ void cross(Sheet& s, double x0, double y0, double eu, double ev) {
     line(s, x0 + eu, y0 - ev + 3.0, x0 + eu, y0 - ev - 3.0, 7);
 }
 
-bool panel_exists(const Design& d, int p) { return p >= d.icell0 && p <= d.nhalfribs - 1 && d.airpts(p, 1) >= 2; }
+bool panel_exists(const Design& d, int p) { return p >= d.icell0 && p <= d.nhalfribs - 1 && rib_has_points(d, p); }
 
 // The cross of a colour mark on the seam edge `layer` of panel p: edge point b moved by the signed
 // distance dist (cm) along |atan| of the edge segment from ja to jb.
@@ -55,7 +56,7 @@ void draw_colour_marks(Design& d, Sheet& sheet) {
     const double ye = extrados_y0(d), yi = intrados_y0(d);
     for (int o = 1; o <= d.ncolext; ++o) {
         const int h = d.colextrib(o);
-        if (h < 0 || h > d.nhalfribs || d.airpts(h, 1) < 2) continue;
+        if (h < 0 || h > d.nhalfribs || !rib_has_points(d, h)) continue;
         for (int t = 1; t <= d.colextn(o); ++t) {
             if (d.xpc2e(o, t) != 0.0) continue;
             const double xp = d.xpc1e(o, t);
@@ -73,7 +74,7 @@ void draw_colour_marks(Design& d, Sheet& sheet) {
     if (d.wingtype == "ss") return;
     for (int o = 1; o <= d.ncolint; ++o) {
         const int h = d.colintrib(o);
-        if (h < 0 || h > d.nhalfribs || d.airpts(h, 1) < 2) continue;
+        if (h < 0 || h > d.nhalfribs || !rib_has_points(d, h)) continue;
         for (int t = 1; t <= d.colintn(o); ++t) {
             if (d.xpc2i(o, t) != 0.0) continue;
             const double xp = d.xpc1i(o, t);

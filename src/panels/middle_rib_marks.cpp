@@ -3,6 +3,7 @@
 #include "dxf/dxf.h"
 #include "panels/panel_plans.h"
 #include "panels/panels.h"
+#include "ribs/ribs.h"
 
 namespace zcp {
 
@@ -17,7 +18,7 @@ void draw_middle_rib_marks(Design& d, Sheet& s) {
     const double mi = d.markinset;
     const double copy = panel_copy_dx(d);
     for (int i = 1; i <= d.nhalfribs; ++i) {
-        if (d.rib(i, minirib) != 100.0 || d.airpts(i, 1) < 2) continue;
+        if (d.rib(i, minirib) != 100.0 || !rib_has_points(d, i)) continue;
         const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
         const double xc = static_cast<double>(static_cast<float>(i) * static_cast<float>(d.panelpitch)) +
                           1970.0 * d.sheetscale + copy - d.panelpitch;

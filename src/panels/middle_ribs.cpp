@@ -78,7 +78,7 @@ void draw_middle_ribs(Design& d, Sheet& sheet) {
     if (d.wingtype == "ss") return;
     const double gridx = 700.0 * d.sheetscale + 5040.0 * d.sheetscale;
     for (int i = 1; i <= d.nhalfribs; ++i) {
-        if (d.rib(i, minirib) != 100.0 || d.airpts(i, 1) < 2) continue;
+        if (d.rib(i, minirib) != 100.0 || !rib_has_points(d, i)) continue;
         const RibSlot slot = rib_slot(d, i);
         build_middle_rib(d, i);
         draw_middle_rib(d, sheet, i, slot.colx + gridx, slot.y0);
