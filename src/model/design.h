@@ -442,13 +442,6 @@ struct Design {
     Table2<double> xpc3i{"xpc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
     Table2<double> ypc3i{"ypc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
     Table2<double> xliinc{"xliinc", {1, 1}, {kMaxColGroups, kMaxColGroups}};
-
-    // Report and lines list: the flat area (m2), span (m) and aspect ratio of the whole wing; the
-    // label of every line (level digit, letter, two-character number); the first linelist row of
-    // line plans A to E and of the brake lines.
-    double flatarea = 0, flatspan = 0, flatar = 0;
-    TextTable linelabel{"linelabel", 1, kMaxLines, 4};
-    Table1<int> firstline{"firstline", {1}, {6}};
 };
 
 }  // namespace zcp
