@@ -72,9 +72,12 @@ TEST(Anchors3d, BrakeAnchorOfARolledRibMovesAlongItsPlane) {
     // Row 0 lies outside the table (q < 0) and is processed first: no displacement.
     EXPECT_DOUBLE_EQ(d->u(0, 6, anchor3d), -75.0);
     EXPECT_DOUBLE_EQ(d->w(0, 6, anchor3d), 40.0);
-    // The line anchors of row 0 mirror rib 1.
+    // The line anchors of row 0 mirror rib 1 in 3D; the mirror takes no washed-in or rolled
+    // points of rib 1 (those of a mirrored rib would roll the other way).
     EXPECT_DOUBLE_EQ(d->u(0, 2, anchor3d), -75.0);
     EXPECT_DOUBLE_EQ(d->v(0, 2, anchor3d), 100.0);
+    EXPECT_EQ(d->u(0, 2, anchwashin), 0.0);
+    EXPECT_EQ(d->v(0, 2, anchrolled), 0.0);
 }
 
 TEST(Anchors3d, WashinTurnsAboutThePivotAndVertoffsetLowersAfterIt) {

@@ -10,19 +10,20 @@ namespace {
 double dist(const Pt3& a, const Pt3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
 
 // Risers are a whole number of cm, truncated: 50.7 gives 50, and 50 stays 50 in every direction
-// (the unit vector's rounding must not take a centimetre off).
+// (the unit vector's rounding must not take a centimetre off); a length short of a whole number by
+// more than that rounding (50 - 1e-10) still truncates.
 TEST(LineGeometry, RiserLengthsAreWholeCentimetres) {
     const Pt3 k{21.0, 78.0, 770.0};
     int checked = 0;
     for (int i = 0; i < 200; ++i) {
         const Pt3 c{k.x + 3.7 * i - 300.0, k.y + std::fmod(17.3 * i, 250.0) - 120.0, 700.0 - 3.1 * i};
-        for (const double len : {50.0, 50.7, 48.0}) {
+        for (const double len : {50.0, 50.7, 48.0, 50.0 - 1e-10, 500.0 - 1e-9}) {
             const Pt3 top = line_towards(k, c, len, false);
             EXPECT_NEAR(dist(k, top), std::trunc(len), 1e-9) << i << " " << len;
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 600);
+    EXPECT_EQ(checked, 1000);
 }
 
 // With the distance: D - len, truncated; a centroid nearer than len turns the line away from it.
