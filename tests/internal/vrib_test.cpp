@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/stages.h"
 #include "hv_fixture.h"
 
 namespace zcp {
@@ -229,6 +230,28 @@ TEST(VRibs, Type2RibPlanMarks) {
     EXPECT_EQ(static_cast<int>(es[first].num(62)), 1);
     EXPECT_EQ(static_cast<int>(es[first + 8].num(62)), 4);
     EXPECT_EQ(static_cast<int>(es[first + 9].num(62)), 5);
+}
+
+// A row on the tip rib with its right piece off, or on rib 1 of a wing without a centre cell with
+// its left piece off, builds its other piece and reads nothing of the missing neighbour.
+TEST(VRibs, EdgeRibsWithTheMissingSideOff) {
+    for (int type : {2, 3}) {
+        for (int rib : {1, 3}) {
+            SCOPED_TRACE(std::to_string(type) + " on rib " + std::to_string(rib));
+            auto d = three_ribs();
+            const bool tip = rib == 3;
+            hvtest::set_row(*d, 1, {static_cast<double>(type), static_cast<double>(rib), 1, tip ? 1.0 : 0.0,
+                                    tip ? 0.0 : 1.0, 10.0, 10.0, 50.0, 90.0});
+            Sheet s;
+            Model3d m;
+            EXPECT_NO_THROW(build_internal_ribs(*d, s, m));
+            const auto es = parse_entities(s.str());
+            EXPECT_EQ(count(es, "TEXT", 7), 2);
+            for (const auto& e : es)
+                for (int c : {10, 20, 11, 21}) EXPECT_FALSE(std::isnan(e.num(c)) && e.value(c)) << e.name;
+            EXPECT_EQ(parse_entities(m.str()).size(), 42u);
+        }
+    }
 }
 
 }  // namespace
