@@ -77,6 +77,8 @@ bool extrados_scan(const Design& d, int i, double x, bool strict, double& y, int
 // type may read what an earlier one left on the same rib and anchor row.
 void foot_stations(Design& d, int i, int a, double x3, double f);
 void upper_stations(Design& d, int i, int a, double x3, double g);
+// Both sets at once: all eleven stations of rib i, anchor row a (ucnt 1..11).
+void control_stations(Design& d, int i, int a, double x3, double f, double g);
 
 // The y of control point k (1..5) of rib i, anchor row a, from the intrados scan at ucnt(i,a,k);
 // keepseg also stores the segment in jcon(i,a,k). Row k of hvribs names the row in the error
@@ -157,5 +159,19 @@ void draw_cut_segments(Sheet& s, const Design& d, int h, int icolor);
 // Width of the piece between the first cut points into hvribs(k, 15), then the two rib labels n1
 // and n2 at y = y0 - 10 (the second shifted by that width). Writes hvribs(k, 15).
 void piece_width_and_labels(Sheet& s, Design& d, int k, int h, double x0, double y0, int n1, int n2);
+
+// ---------------------------------------------------------------- marks on the rib plans
+
+// Sheet position of the rib-plane point (x, y) of rib r on its plan: box 1-2, or its cutting-table
+// copy in box 1-4 when copy is set. Rib r's place in the rib grid is that of the rib plans (rib 0
+// takes grid column 0, row -1, above rib 1).
+void rib_plan_xy(const Design& d, int r, bool copy, double x, double y, double& X, double& Y);
+
+// A segment between two rib-plane points of rib r on its plan (box 1-2 or, with copy, 1-4).
+void rib_plan_segment(Sheet& s, const Design& d, int r, bool copy, double x1, double y1, double x2, double y2,
+                      int icolor);
+
+// A point mark at the rib-plane point (x, y) of rib r on its plan (box 1-2 or, with copy, 1-4).
+void rib_plan_dot(Sheet& s, const Design& d, int r, bool copy, double x, double y, int icolor);
 
 }  // namespace zcp
