@@ -71,16 +71,17 @@ void vrib_right_piece(Sheet& s, Design& d, int k, bool middle) {
     const double n = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0);
     const double sn = std::sin(n), cn = std::cos(n);
     dot(s, d, p, f32((d.pl1x(h, 1) + d.pl1x(h, 21)) / 2.0 - w * sn), f32((d.pl1y(h, 1) + d.pl1y(h, 21)) / 2.0 - w * cn), 1);
-    const double mx = p.x0 + f32((d.pl1x(h, 1) + d.pl2x(h, 20)) / 2.0 - w * sn);
-    const double my = p.y0 + f32((d.pl1y(h, 1) + d.pl2y(h, 20)) / 2.0 - w * cn);
+    // The numbers of the right piece start from the chord's middle as computed, not rounded.
+    const double mx = p.x0 + ((d.pl1x(h, 1) + d.pl2x(h, 20)) / 2.0 - w * sn);
+    const double my = p.y0 + ((d.pl1y(h, 1) + d.pl2y(h, 20)) / 2.0 - w * cn);
     romano(s, d.markstypes, i, mx + kQ * f * cn - kQ * sa * sn, my - kQ * f * sn - kQ * sa * cn, n, p.pitch, 7);
 
     const double nr = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0);
     const double sr = std::sin(nr), cr = std::cos(nr);
     upper_edge_marks(s, d, p.x0, p.y0, d.pr1x(h, 1), d.pr1y(h, 1), d.pr1x(h, 21), d.pr1y(h, 21), sr, cr, cr, -sr,
                      middle);
-    const double rx = p.x0 + f32((d.pr1x(h, 1) + d.pr2x(h, 20)) / 2.0 + w * sr);
-    const double ry = p.y0 + f32((d.pr1y(h, 1) + d.pr2y(h, 20)) / 2.0 + w * cr);
+    const double rx = p.x0 + ((d.pr1x(h, 1) + d.pr2x(h, 20)) / 2.0 + w * sr);
+    const double ry = p.y0 + ((d.pr1y(h, 1) + d.pr2y(h, 20)) / 2.0 + w * cr);
     romano(s, d.markstypes, i + 1, rx + 0.5 * g * cr + kQ * sa * sr, ry - 0.5 * g * sr + kQ * sa * cr, nr, p.pitch, 7);
     romano(s, d.markstypes, a, rx - 0.5 * g * cr + kQ * sa * sr, ry + 0.5 * g * sr + kQ * sa * cr, nr, p.pitch, 7);
 
