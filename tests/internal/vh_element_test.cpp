@@ -7,7 +7,7 @@
 
 #include "../ribs/rib_fixture.h"
 #include "app/stages.h"
-#include "hv_fixture.h"
+#include "vrib_fixture.h"
 #include "internal/vh_vrib.h"
 
 namespace zcp {
@@ -17,20 +17,8 @@ using hvtest::diamond;
 using ribtest::lines_of;
 using ribtest::marks_of;
 
-// Four ribs 10 cm apart with one anchor at 50 % of the chord, no centre cell; sewvrib 10 mm (the
-// loop turns it into 1 cm), markinset 0.5; rib grid 350 x 90, box 2-4 spacing 60 x 150.
-std::unique_ptr<Design> four_ribs() {
-    auto d = hvtest::blank();
-    d->nhalfribs = 4;
-    d->ribpitchx = 350.0;
-    d->ribpitchy = 90.0;
-    d->hvdx = 60.0;
-    d->hvdy = 150.0;
-    d->sewvrib = 10.0;
-    d->markinset = 0.5;
-    for (int i = 1; i <= 4; ++i) hvtest::set_rib(*d, i, diamond(), 3, 10.0 * i, {50.0});
-    return d;
-}
+// Four ribs; sewvrib 10 mm, which the loop turns into 1 cm.
+std::unique_ptr<Design> four_ribs() { return hvtest::vrib_wing(4, 10.0); }
 
 // Type-4 row on rib c = 2, anchor row 1: foot half-width 10, upper half-width 15, height 50, no tilt.
 void vh_row(Design& d, double left, double right, double extra_l = 0, double extra_r = 0) {
