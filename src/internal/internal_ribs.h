@@ -158,4 +158,18 @@ void draw_cut_segments(Sheet& s, const Design& d, int h, int icolor);
 // and n2 at y = y0 - 10 (the second shifted by that width). Writes hvribs(k, 15).
 void piece_width_and_labels(Sheet& s, Design& d, int k, int h, double x0, double y0, int n1, int n2);
 
+// ---------------------------------------------------------------- marks on the rib plans
+
+// Sheet position of the rib-plane point (x, y) of rib r on its plan: box 1-2, or its cutting-table
+// copy in box 1-4 when copy is set. Rib r's place in the rib grid is that of the rib plans (rib 0
+// takes grid column 0, row -1, above rib 1).
+void rib_plan_xy(const Design& d, int r, bool copy, double x, double y, double& X, double& Y);
+
+// A segment between two rib-plane points of rib r on its plan (box 1-2 or, with copy, 1-4).
+void rib_plan_segment(Sheet& s, const Design& d, int r, bool copy, double x1, double y1, double x2, double y2,
+                      int icolor);
+
+// A point mark at the rib-plane point (x, y) of rib r on its plan (box 1-2 or, with copy, 1-4).
+void rib_plan_dot(Sheet& s, const Design& d, int r, bool copy, double x, double y, int icolor);
+
 }  // namespace zcp
