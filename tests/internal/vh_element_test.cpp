@@ -29,6 +29,7 @@ void vh_row(Design& d, double left, double right, double extra_l = 0, double ext
 
 struct Counts {
     std::map<int, int> lines3d, piece_lines, plan_lines, plan_marks, piece_marks;
+    std::vector<int> order3d;  // colours of the 3D lines in the order written
     int labels = 0;
 };
 
@@ -40,7 +41,10 @@ Counts run_loop(Design& d) {
     build_internal_ribs(d, sheet, model);
     Counts c;
     for (const auto& e : test::parse_entities(model.str()))
-        if (e.name == "LINE") ++c.lines3d[static_cast<int>(e.num(62))];
+        if (e.name == "LINE") {
+            ++c.lines3d[static_cast<int>(e.num(62))];
+            c.order3d.push_back(static_cast<int>(e.num(62)));
+        }
     for (const auto& l : lines_of(sheet.str())) ++(l.y1 > 700 ? c.piece_lines : c.plan_lines)[l.colour];
     for (const auto& m : marks_of(sheet.str())) ++(m.y > 700 ? c.piece_marks : c.plan_marks)[m.colour];
     for (const auto& e : test::parse_entities(sheet.str()))
@@ -61,6 +65,12 @@ TEST(VhElement, SwitchesChooseThePiecesTheirLinesAndMarks) {
             EXPECT_EQ(c.lines3d[3], 42 * l);
             EXPECT_EQ(c.lines3d[2], 42);
             EXPECT_EQ(c.lines3d[1], 42 * r);
+            // Point by point: foot to upper line, centre, upper line to foot, each with its mirror.
+            if (l && r) {
+                const int per_point[3] = {3, 2, 1};
+                ASSERT_EQ(c.order3d.size(), 126u);
+                for (std::size_t n = 0; n < 126; ++n) EXPECT_EQ(c.order3d[n], per_point[n % 6 / 2]) << n;
+            }
             // A drawn piece: 2 end rungs, 20 allowance lines per edge, 4 closures; 2 labels.
             EXPECT_EQ(c.piece_lines[3], 46 * l);
             EXPECT_EQ(c.piece_lines[30], 46);
