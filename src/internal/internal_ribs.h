@@ -77,6 +77,8 @@ bool extrados_scan(const Design& d, int i, double x, bool strict, double& y, int
 // type may read what an earlier one left on the same rib and anchor row.
 void foot_stations(Design& d, int i, int a, double x3, double f);
 void upper_stations(Design& d, int i, int a, double x3, double g);
+// Both sets at once: all eleven stations of rib i, anchor row a (ucnt 1..11).
+void control_stations(Design& d, int i, int a, double x3, double f, double g);
 
 // The y of control point k (1..5) of rib i, anchor row a, from the intrados scan at ucnt(i,a,k);
 // keepseg also stores the segment in jcon(i,a,k). Row k of hvribs names the row in the error

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/stages.h"
 #include "hv_fixture.h"
 
 namespace zcp {
@@ -192,6 +193,65 @@ TEST(VRibs, Type3TwoPointCurveAndLadderColours) {
     ASSERT_EQ(ms.size(), 84u);
     EXPECT_DOUBLE_EQ(ms[0].num(10), 20.0);
     EXPECT_DOUBLE_EQ(ms[0].num(11), 0.0);
+}
+
+// The upper lines on the rib plans: on rib i - 1 the end marks stand 2 markinset in from the line's
+// ends, on rib i + 1 at its ends; both markinset off the line, in box 1-2 and again in box 1-4.
+TEST(VRibs, Type2RibPlanMarks) {
+    auto d = three_ribs();
+    const RowOutput r = run_row(*d, 2, 1, 1, 0.0);
+    const auto& es = r.sheet;
+    ASSERT_GE(es.size(), 17u);
+    const std::size_t first = es.size() - 17;  // rib 1: 2 lines, 6 dots; the foot; rib 3: 2 lines, 6 dots
+    const double w = 0.6, n = std::atan(-1.0 / 25.0);
+    struct Want {
+        std::size_t at;
+        double x, y;  // sheet position, y as written (negated)
+    };
+    auto on_plan = [&](double x0, double y0, double x, double y) { return std::pair<double, double>(x0 + x, -(y0 - y)); };
+    // Rib 1 (grid column 0, row 0): the line from 27.25 to 47.75 on the intrados segment y = -1 - x / 25.
+    const double y6 = -1.0 - 27.25 / 25.0, y8 = -1.0 - 47.75 / 25.0;
+    const auto m1 = on_plan(700.0, 100.0, 27.25 - w * std::sin(n) + 2 * w * std::cos(n), y6 + w * std::cos(n) + 2 * w * std::sin(n));
+    const auto m3 = on_plan(700.0, 100.0, 47.75 - w * std::sin(n) - 2 * w * std::cos(n), y8 + w * std::cos(n) - 2 * w * std::sin(n));
+    const auto m1c = on_plan(700.0 + 2530.0, 100.0, 27.25 - w * std::sin(n) + 2 * w * std::cos(n), y6 + w * std::cos(n) + 2 * w * std::sin(n));
+    // Rib 3 (grid row 2): the line from 27.5 to 47.5, marks at its ends.
+    const double z6 = -1.0 - 27.5 / 25.0, z8 = -1.0 - 47.5 / 25.0;
+    const auto q1 = on_plan(700.0, 280.0, 27.5 - w * std::sin(n), z6 + w * std::cos(n));
+    const auto q3 = on_plan(700.0, 280.0, 47.5 - w * std::sin(n), z8 + w * std::cos(n));
+    const Want want[] = {{first + 2, m1.first, m1.second},    {first + 4, m3.first, m3.second},
+                         {first + 5, m1c.first, m1c.second},  {first + 11, q1.first, q1.second},
+                         {first + 13, q3.first, q3.second}};
+    for (const Want& v : want) {
+        SCOPED_TRACE(v.at - first);
+        EXPECT_EQ(es[v.at].name, "POINT");
+        EXPECT_NEAR(es[v.at].num(10), v.x, 0.006);
+        EXPECT_NEAR(es[v.at].num(20), v.y, 0.006);
+    }
+    EXPECT_EQ(static_cast<int>(es[first].num(62)), 1);
+    EXPECT_EQ(static_cast<int>(es[first + 8].num(62)), 4);
+    EXPECT_EQ(static_cast<int>(es[first + 9].num(62)), 5);
+}
+
+// A row on the tip rib with its right piece off, or on rib 1 of a wing without a centre cell with
+// its left piece off, builds its other piece and reads nothing of the missing neighbour.
+TEST(VRibs, EdgeRibsWithTheMissingSideOff) {
+    for (int type : {2, 3}) {
+        for (int rib : {1, 3}) {
+            SCOPED_TRACE(std::to_string(type) + " on rib " + std::to_string(rib));
+            auto d = three_ribs();
+            const bool tip = rib == 3;
+            hvtest::set_row(*d, 1, {static_cast<double>(type), static_cast<double>(rib), 1, tip ? 1.0 : 0.0,
+                                    tip ? 0.0 : 1.0, 10.0, 10.0, 50.0, 90.0});
+            Sheet s;
+            Model3d m;
+            EXPECT_NO_THROW(build_internal_ribs(*d, s, m));
+            const auto es = parse_entities(s.str());
+            EXPECT_EQ(count(es, "TEXT", 7), 2);
+            for (const auto& e : es)
+                for (int c : {10, 20, 11, 21}) EXPECT_FALSE(std::isnan(e.num(c)) && e.value(c)) << e.name;
+            EXPECT_EQ(parse_entities(m.str()).size(), 42u);
+        }
+    }
 }
 
 }  // namespace
