@@ -177,5 +177,46 @@ TEST(VhElement, AllowanceLinesAsDrawnForBothSlopes) {
     }
 }
 
+// End marks and numbers on a piece with upright edges (left x = 0, right x = 30, stations 0..20):
+// the marks markinset outside each edge and 2 markinset in from its ends, the left number from the
+// middle along the edge towards station 1 and 0.3 s further out, the right numbers either side of
+// the middle. A number's first dot stands at its start.
+TEST(PieceEdgeMarks, EndMarksAndNumbersOnBothEdges) {
+    auto d = four_ribs();
+    d->sewvrib = 1.0;
+    const int h = 5;
+    for (int p = 1; p <= 21; ++p) {
+        d->pl1x(h, p) = 0, d->pl1y(h, p) = p - 1.0;
+        d->pl2x(h, p) = 0, d->pl2y(h, p) = p;
+        d->pr1x(h, p) = 30, d->pr1y(h, p) = p - 1.0;
+        d->pr2x(h, p) = 30, d->pr2y(h, p) = p;
+    }
+    d->pl1y(h, 21) = 20, d->pr1y(h, 21) = 20;
+    Sheet sheet;
+    const double x0 = 1000, y0 = 2000, w = 0.5, q = static_cast<double>(0.3f);
+    piece_edge_marks(sheet, *d, h, x0, y0, 1, 3.0, 2, 3, 4.0);
+    const auto m = marks_of(sheet.str());
+    ASSERT_EQ(m.size(), 2u + 1u + 2u + 2u + 3u);
+    struct Want {
+        double x, y;
+        int colour;
+    } want[] = {
+        {-w, 2 * w, 1},                 // P1
+        {-w, 20 - 2 * w, 1},            // P3
+        {-w - q, 10 - 3.0, 7},          // number 1 on the left edge
+        {30 + w, 2 * w, 1},             // Q1
+        {30 + w, 20 - 2 * w, 1},        // Q3
+        {30 + w + q, 10 - 4.0, 7},      // number 2, towards station 1
+        {30 + w + q, 10 + 4.0, 7},      // number 3, towards station 21 (its first dot)
+    };
+    const std::size_t at[] = {0, 1, 2, 3, 4, 5, 7};
+    for (std::size_t k = 0; k < 7; ++k) {
+        SCOPED_TRACE("mark " + std::to_string(k));
+        EXPECT_NEAR(m[at[k]].x, x0 + want[k].x, 0.006);
+        EXPECT_NEAR(m[at[k]].y, y0 + want[k].y, 0.006);
+        EXPECT_EQ(m[at[k]].colour, want[k].colour);
+    }
+}
+
 }  // namespace
 }  // namespace zcp
