@@ -8,6 +8,7 @@ namespace zcp {
 void finish_drawings(Design& d, Sheet& sheet, Model3d& model) {
     write_model3d_body(d, model);
     dxfend(model);
+    write_sheet_texts(d, sheet);
     dxfend(sheet);
 }
 

@@ -1,7 +1,77 @@
 #include "internal/internal_ribs.h"
+#include "internal/vh_vrib.h"
 
 namespace zcp {
 
-void build_vh_element(Design& /*d*/, Sheet& /*sheet*/, Model3d& /*model*/, int /*row*/) {}
+namespace {
+
+// Foot on rib r under anchor row a, half-width f: stations 2 and 4 on the intrados with their
+// segments, then the 21-point foot curve into uc/vc(r, a, ·).
+void vh_foot(Design& d, int row, int r, int a, double f, Table3<double>& uc, Table3<double>& vc) {
+    foot_stations(d, r, a, d.u(r, a, anchor2d), f);
+    intrados_station(d, row, r, a, 2, true);
+    intrados_station(d, row, r, a, 4, true);
+    foot_curve(d, r, a, uc, vc);
+}
+
+// Upper line on rib r under anchor row a: stations 1, 3, 5 on the intrados and 9, 10, 11 on the
+// extrados (inclusive tests, no segments kept), then the straight line at height h and tilt t.
+void vh_upper(Design& d, int row, int r, int a, double g, double h, double t, Table3<double>& uc,
+              Table3<double>& vc) {
+    upper_stations(d, r, a, d.u(r, a, anchor2d), g);
+    for (int k : {1, 3, 5}) intrados_station(d, row, r, a, k, false);
+    for (int k : {9, 10, 11}) extrados_station(d, row, r, a, k, false);
+    upper_line(d, r, a, g, h, t, uc, vc);
+}
+
+// One 3D line and its mirror on the other half wing (both x negated).
+void line3d_mirrored(Model3d& m, const Design& d, int ra, int rb, int p, int icolor) {
+    line3d(m, d.rx(ra, p), d.ry(ra, p), d.rz(ra, p), d.rx(rb, p), d.ry(rb, p), d.rz(rb, p), icolor);
+    line3d(m, -d.rx(ra, p), d.ry(ra, p), d.rz(ra, p), -d.rx(rb, p), d.ry(rb, p), d.rz(rb, p), icolor);
+}
+
+}  // namespace
+
+// V+H element of row `row` (type 4) across ribs c - 1, c, c + 1, c + 2 (c = column 3) under anchor
+// row a (column 4): a foot on each outer rib (half-width column 7 plus the extra of column 15 on
+// rib c - 1, of column 16 on rib c + 2), an upper line on each inner rib (half-width column 8,
+// height column 9, tilt column 10). All four curves are built and stored (sx1..sz4 under their own
+// ribs); the 3D lines join them, for each point: foot c - 1 to upper line c (colour 3, when column
+// 5 is 1), upper line c to upper line c + 1 (colour 2, always), upper line c + 1 to foot c + 2
+// (colour 1, when column 6 is 1), each followed by its mirror. Then the three pieces in box 2-4
+// and the marks on the rib plans. The loop has checked that the four ribs and the anchor row exist.
+void build_vh_element(Design& d, Sheet& sheet, Model3d& model, int row) {
+    const int c = hv_int(d, row, 3);
+    const int a = hv_int(d, row, 4);
+    const bool left = d.hvribs(row, 5) == 1.0;
+    const bool right = d.hvribs(row, 6) == 1.0;
+    const double f = d.hvribs(row, 7);
+    const double g = d.hvribs(row, 8);
+    const double h = d.hvribs(row, 9);
+    const double t = d.hvribs(row, 10);
+
+    vh_foot(d, row, c - 1, a, f + d.hvribs(row, 15), d.ucnt2, d.vcnt2);
+    vh_upper(d, row, c, a, g, h, t, d.ucnt1, d.vcnt1);
+    vh_upper(d, row, c + 1, a, g, h, t, d.ucnt3, d.vcnt3);
+    vh_foot(d, row, c + 2, a, f + d.hvribs(row, 16), d.ucnt4, d.vcnt4);
+
+    curve_to_3d(d, c, a, 21, d.ucnt1, d.vcnt1);
+    store_curve(d, c, 21, d.sx1, d.sy1, d.sz1, c, a);
+    curve_to_3d(d, c - 1, a, 21, d.ucnt2, d.vcnt2);
+    store_curve(d, c - 1, 21, d.sx2, d.sy2, d.sz2, c - 1, a);
+    curve_to_3d(d, c + 1, a, 21, d.ucnt3, d.vcnt3);
+    store_curve(d, c + 1, 21, d.sx3, d.sy3, d.sz3, c + 1, a);
+    curve_to_3d(d, c + 2, a, 21, d.ucnt4, d.vcnt4);
+    store_curve(d, c + 2, 21, d.sx4, d.sy4, d.sz4, c + 2, a);
+
+    for (int p = 1; p <= 21; ++p) {
+        if (left) line3d_mirrored(model, d, c - 1, c, p, 3);
+        line3d_mirrored(model, d, c, c + 1, p, 2);
+        if (right) line3d_mirrored(model, d, c + 1, c + 2, p, 1);
+    }
+
+    draw_vh_pieces(d, sheet, row);
+    draw_vh_rib_marks(d, sheet, row);
+}
 
 }  // namespace zcp

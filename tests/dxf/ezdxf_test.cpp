@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 #include "dxf/dxf.h"
 
 namespace zcp {
@@ -28,8 +30,10 @@ int read_with_ezdxf(const std::string& path, const std::string& counts) {
 
 TEST(DxfReadBack, EveryRecordKindIsReadByEzdxf) {
     const std::string dir = testing::TempDir();
-    const std::string sheet_path = dir + "/zcp-dxf-readback.dxf";
-    const std::string model_path = dir + "/zcp-dxf-readback-3d.dxf";
+    // Named after the process, so that builds testing side by side do not share the files.
+    const std::string tag = std::to_string(static_cast<long>(getpid()));
+    const std::string sheet_path = dir + "/zcp-dxf-readback-" + tag + ".dxf";
+    const std::string model_path = dir + "/zcp-dxf-readback-3d-" + tag + ".dxf";
     {
         MarkTypes mt;
         Sheet s(sheet_path);

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../ribs/rib_fixture.h"
+#include "app/stages.h"
+#include "hv_fixture.h"
+#include "internal/vh_vrib.h"
+#include "model/errors.h"
+
+namespace zcp {
+namespace {
+
+using hvtest::diamond;
+using ribtest::lines_of;
+using ribtest::marks_of;
+
+// Ribs 1..n flat at x = 10 i on the seven-point contour (chord 100), no centre cell.
+std::unique_ptr<Design> ribs(int n) {
+    auto d = hvtest::blank();
+    d->nhalfribs = n;
+    d->ribpitchx = 350.0;
+    d->ribpitchy = 90.0;
+    d->hvdx = 60.0;
+    d->hvdy = 150.0;
+    d->sewvrib = 1.0;
+    d->markinset = 0.5;
+    for (int i = 1; i <= n; ++i) hvtest::set_rib(*d, i, diamond(), 3, 10.0 * i, {50.0});
+    return d;
+}
+
+// A type-6 row on rib c: both stretches 30..70 (centre 50 %, half-widths 20) at heights h1, h2.
+void v6_row(Design& d, int k, int c, double h1, double h2) {
+    hvtest::set_row(d, k, {6, static_cast<double>(c), 50, h1, 20, 20, static_cast<double>(c + 1), 50, h2, 20, 20});
+}
+
+// y of the contour of the seven-point rib at x on the intrados or the extrados.
+double intrados_y(double x) {
+    const double px[] = {0, 25, 50, 75, 100}, py[] = {0, -2, -3, -2, 0};
+    for (int j = 0; j < 4; ++j)
+        if (x <= px[j + 1]) return py[j] + (py[j + 1] - py[j]) * (x - px[j]) / (px[j + 1] - px[j]);
+    return 0;
+}
+double extrados_y(double x) { return x <= 50 ? 5.0 * x / 50.0 : 5.0 * (100.0 - x) / 50.0; }
+
+TEST(V6Rib, PairSlots) {
+    struct Row {
+        double type, rib;
+        int slot;
+    } rows[] = {
+        {6, 5, 1},    // the first row
+        {6, 5, 2},    // second of a pair on rib 5
+        {6, 5, 2},    // a third on the same rib keeps slot 2
+        {6, 6, 1},    // another rib
+        {6, 5, 1},    // rib 5 after rib 6
+        {2, 5, 1},    // not a V-rib
+        {6, 5, 1},    // after a row of another type
+        {6, 5.5, 1},  // column 3 compared exactly
+        {6, 5.5, 2},
+    };
+    auto d = ribs(1);
+    int k = 0;
+    for (const Row& r : rows) {
+        ++k;
+        d->hvribs(k, 2) = r.type;
+        d->hvribs(k, 3) = r.rib;
+        EXPECT_EQ(v6_slot(*d, k), r.slot) << "row " << k;
+    }
+}
+
+// Height 0 follows the intrados through every contour point between the stations, 100 the
+// extrados, anything between is the straight line at that share of the thickness; each attachment
+// is marked on its rib's plan by its own height, rib c in colour 1 and rib c + 1 in colour 4.
+TEST(V6Rib, HeightsOfEachAttachment) {
+    struct Case {
+        double h1, h2;
+    } cases[] = {{0, 100}, {100, 0}, {50, 50}, {0, 50}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE("heights " + std::to_string(k.h1) + " " + std::to_string(k.h2));
+        auto d = ribs(2);
+        v6_row(*d, 1, 1, k.h1, k.h2);
+        Sheet sheet;
+        Model3d model;
+        build_type6_vrib(*d, sheet, model, 1);
+        const Table3<double>* cu[2] = {&d->ucnt2, &d->ucnt3};
+        const Table3<double>* cv[2] = {&d->vcnt2, &d->vcnt3};
+        const double hs[2] = {k.h1, k.h2};
+        for (int side = 0; side < 2; ++side) {
+            const int r = side + 1;
+            const double h = hs[side];
+            for (int p = 1; p <= 21; ++p) {
+                const double x = (*cu[side])(r, 1, p), y = (*cv[side])(r, 1, p);
+                const double want = h == 0 ? intrados_y(x)
+                                  : h == 100
+                                      ? extrados_y(x)
+                                      : intrados_y(x) + h / 100 * (extrados_y(x) - intrados_y(x));
+                if (h == 0 || h == 100) EXPECT_NEAR(y, want, 1e-5) << "point " << p;
+                if (p == 1 || p == 21) EXPECT_NEAR(y, want, 1e-5) << "point " << p;
+            }
+            EXPECT_DOUBLE_EQ((*cu[side])(r, 1, 1), 30.0);
+            EXPECT_DOUBLE_EQ((*cu[side])(r, 1, 21), 70.0);
+            // The contour point between the stations is a point of the curve.
+            if (h == 0 || h == 100) {
+                EXPECT_DOUBLE_EQ((*cu[side])(r, 1, 11), 50.0);
+                EXPECT_DOUBLE_EQ((*cv[side])(r, 1, 11), h == 0 ? -3.0 : 5.0);
+            } else {  // straight: the middle point halfway between the ends
+                EXPECT_NEAR((*cv[side])(r, 1, 11), 0.5 * ((*cv[side])(r, 1, 1) + (*cv[side])(r, 1, 21)), 1e-5);
+            }
+        }
+        // Rib plans (y < 700 on the sheet): per attachment its segment in both boxes and six marks
+        // per box (three for a straight line); those of a line stand markinset above it (this one is level).
+        int segs[2] = {0, 0}, marks[2] = {0, 0};
+        for (const auto& l : lines_of(sheet.str()))
+            if (l.y1 < 700) ++segs[l.colour == 1 ? 0 : 1];
+        for (const auto& m : marks_of(sheet.str())) {
+            if (m.y > 700) continue;
+            const int side = m.colour == 1 ? 0 : 1;
+            ++marks[side];
+            if (hs[side] == 50) {
+                const double yline = (*cv[side])(side + 1, 1, 1);
+                EXPECT_NEAR(100.0 + 90.0 * side - m.y, yline + 0.5, 0.006);
+            }
+        }
+        EXPECT_EQ(segs[0], 2);
+        EXPECT_EQ(segs[1], 2);
+        EXPECT_EQ(marks[0], k.h1 == 50 ? 6 : 12);  // a line: its ends and middle; a surface: 3 per end
+        EXPECT_EQ(marks[1], k.h2 == 50 ? 6 : 12);
+    }
+}
+
+// The three marks at a surface station: the normal of the contour chord between the neighbours of
+// the kept segment point, M0 at markinset outside the surface, then 1 cm steps back towards and
+// across it (markinset 2.5: the last one inside). A height outside 0..100 draws nothing.
+TEST(V6Rib, SurfaceMarksAlongTheNormal) {
+    struct Case {
+        double h;
+        int marks;
+        double ax, ay, bx, by;  // contour points around the station x = 30 (rib-plane)
+        double py;              // the station's y
+    } cases[] = {
+        {0, 12, 0, 0, 50, -3, -2.2},   // intrados segment 4: points 3 and 5
+        {100, 12, 50, 5, 25, -2, 3.0},  // extrados, kept point 3: points 2 and 4
+        {120, 0, 0, 0, 0, 0, 0},
+        {-5, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("height " + std::to_string(k.h));
+        auto d = ribs(2);
+        d->markinset = 2.5;
+        v6_row(*d, 1, 1, k.h, k.h);
+        Sheet sheet;
+        Model3d model;
+        build_type6_vrib(*d, sheet, model, 1);
+        std::vector<ribtest::Mark> on_c;
+        for (const auto& m : marks_of(sheet.str()))
+            if (m.y < 700 && m.colour == 1) on_c.push_back(m);
+        int plan_lines = 0;
+        for (const auto& l : lines_of(sheet.str())) plan_lines += l.y1 < 700;
+        ASSERT_EQ(static_cast<int>(on_c.size()), k.marks);
+        EXPECT_EQ(plan_lines, k.marks ? 4 : 0);
+        if (!k.marks) continue;
+        const double n = std::atan((k.ay - k.by) / (k.ax - k.bx));
+        const double side = k.h == 0 ? 1.0 : -1.0;
+        const double nx = side * std::sin(n), ny = -side * std::cos(n);
+        for (int m = 0; m < 3; ++m) {  // box 1-2 of rib 1 at (700, 100)
+            EXPECT_NEAR(on_c[m].x, 700.0 + 30.0 + (2.5 - m) * nx, 0.006) << "mark " << m;
+            EXPECT_NEAR(on_c[m].y, 100.0 - (k.py + (2.5 - m) * ny), 0.006) << "mark " << m;
+            EXPECT_NEAR(on_c[m + 3].x, on_c[m].x + 2530.0, 1e-9);  // then the same in box 1-4
+        }
+    }
+}
+
+// The 3D lines join the two stored curves of the row's slot, each followed by its mirror (x
+// negated); ribs 1, 3 write colour 4 and ribs 2, 4 colour 30, the two rows of a pair alike.
+TEST(V6Rib, LinesIn3dByRibParity) {
+    auto d = ribs(5);
+    v6_row(*d, 1, 1, 0, 100);
+    v6_row(*d, 2, 2, 50, 50);
+    v6_row(*d, 3, 3, 100, 0);
+    v6_row(*d, 4, 3, 0, 0);  // pair on rib 3, slot 2
+    d->hvribs(4, 4) = 30;
+    d->hvribs(4, 9) = 30;
+    Sheet sheet;
+    Model3d model;
+    build_internal_ribs(*d, sheet, model);
+    std::vector<test::Entity> lines;
+    for (auto& e : test::parse_entities(model.str()))
+        if (e.name == "LINE") lines.push_back(e);
+    ASSERT_EQ(lines.size(), 4u * 42u);
+    const int colours[4] = {4, 30, 4, 4};
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        EXPECT_EQ(static_cast<int>(lines[n].num(62)), colours[n / 42]) << "line " << n;
+        if (n % 2 == 1) {
+            EXPECT_EQ(lines[n].num(10), -lines[n - 1].num(10));
+            EXPECT_EQ(lines[n].num(11), -lines[n - 1].num(11));
+            EXPECT_EQ(lines[n].num(20), lines[n - 1].num(20));
+            EXPECT_EQ(lines[n].num(31), lines[n - 1].num(31));
+        }
+    }
+    // The pair keeps both curves: slot 1 follows the extrados of rib 3, slot 2 the intrados, and
+    // both rows' lines run from rib 3 (x = 30) to rib 4 (x = 40).
+    EXPECT_DOUBLE_EQ(d->rz2(3, 11, 1), -5.0);
+    EXPECT_NEAR(d->rz2(3, 1, 2), -intrados_y(10.0), 1e-6);
+    EXPECT_EQ(lines[2 * 42].num(10), 30.0);
+    EXPECT_EQ(lines[3 * 42].num(11), 40.0);
+    EXPECT_DOUBLE_EQ(d->hvribs(4, 15), std::hypot(d->rvcx(3, 1) - d->lvcx(3, 1), d->rvcy(3, 1) - d->lvcy(3, 1)));
+}
+
+// Rows that name ribs outside the wing, or a second rib that is not the neighbour, end the run
+// naming the row before anything is drawn.
+TEST(V6Rib, RowsOutsideTheWingAreRefused) {
+    struct Case {
+        std::vector<double> cols;
+    } cases[] = {
+        {{6, 4, 50, 0, 20, 20, 5, 50, 0, 20, 20}},  // rib c + 1 beyond the tip
+        {{6, 2, 50, 0, 20, 20, 4, 50, 0, 20, 20}},  // second rib not c + 1
+        {{6, 0, 50, 0, 20, 20, 1, 50, 0, 20, 20}},  // rib 0 without a centre cell
+        {{4, 3, 1, 1, 1, 10, 15, 50, 90}},          // V+H element: rib c + 2 beyond the tip
+        {{4, 1, 1, 1, 1, 10, 15, 50, 90}},          // V+H element: rib c - 1 = 0, no centre cell
+    };
+    for (const Case& k : cases) {
+        auto d = ribs(4);
+        hvtest::set_row(*d, 1, k.cols);
+        Sheet sheet;
+        Model3d model;
+        EXPECT_THROW(build_internal_ribs(*d, sheet, model), InputError);
+        EXPECT_TRUE(sheet.str().empty());
+        EXPECT_TRUE(model.str().empty());
+    }
+}
+
+}  // namespace
+}  // namespace zcp

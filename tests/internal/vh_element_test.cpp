@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../ribs/rib_fixture.h"
+#include "app/stages.h"
+#include "hv_fixture.h"
+#include "internal/vh_vrib.h"
+
+namespace zcp {
+namespace {
+
+using hvtest::diamond;
+using ribtest::lines_of;
+using ribtest::marks_of;
+
+// Four ribs 10 cm apart with one anchor at 50 % of the chord, no centre cell; sewvrib 10 mm (the
+// loop turns it into 1 cm), markinset 0.5; rib grid 350 x 90, box 2-4 spacing 60 x 150.
+std::unique_ptr<Design> four_ribs() {
+    auto d = hvtest::blank();
+    d->nhalfribs = 4;
+    d->ribpitchx = 350.0;
+    d->ribpitchy = 90.0;
+    d->hvdx = 60.0;
+    d->hvdy = 150.0;
+    d->sewvrib = 10.0;
+    d->markinset = 0.5;
+    for (int i = 1; i <= 4; ++i) hvtest::set_rib(*d, i, diamond(), 3, 10.0 * i, {50.0});
+    return d;
+}
+
+// Type-4 row on rib c = 2, anchor row 1: foot half-width 10, upper half-width 15, height 50, no tilt.
+void vh_row(Design& d, double left, double right, double extra_l = 0, double extra_r = 0) {
+    hvtest::set_row(d, 1, {4, 2, 1, left, right, 10, 15, 50, 90});
+    d.hvribs(1, 15) = extra_l;
+    d.hvribs(1, 16) = extra_r;
+}
+
+struct Counts {
+    std::map<int, int> lines3d, piece_lines, plan_lines, plan_marks, piece_marks;
+    int labels = 0;
+};
+
+// What a run of the section-12 loop drew, by colour: 3D lines, lines and marks of the pieces (box
+// 2-4 lies below y = 700 on the sheet) and of the rib plans (above it), and the piece labels.
+Counts run_loop(Design& d) {
+    Sheet sheet;
+    Model3d model;
+    build_internal_ribs(d, sheet, model);
+    Counts c;
+    for (const auto& e : test::parse_entities(model.str()))
+        if (e.name == "LINE") ++c.lines3d[static_cast<int>(e.num(62))];
+    for (const auto& l : lines_of(sheet.str())) ++(l.y1 > 700 ? c.piece_lines : c.plan_lines)[l.colour];
+    for (const auto& m : marks_of(sheet.str())) ++(m.y > 700 ? c.piece_marks : c.plan_marks)[m.colour];
+    for (const auto& e : test::parse_entities(sheet.str()))
+        if (e.name == "TEXT") ++c.labels;
+    return c;
+}
+
+// Columns 5 and 6 switch the left and right diagonal pieces, their 3D lines and their rib-plan
+// marks; the central piece, its 3D lines and the upper line on rib c are always there.
+TEST(VhElement, SwitchesChooseThePiecesTheirLinesAndMarks) {
+    for (int l = 0; l <= 1; ++l) {
+        for (int r = 0; r <= 1; ++r) {
+            SCOPED_TRACE("left " + std::to_string(l) + " right " + std::to_string(r));
+            auto d = four_ribs();
+            vh_row(*d, l, r);
+            Counts c = run_loop(*d);
+            // 21 lines and their mirrors per joined pair: feet to upper lines 3 and 1, centre 2.
+            EXPECT_EQ(c.lines3d[3], 42 * l);
+            EXPECT_EQ(c.lines3d[2], 42);
+            EXPECT_EQ(c.lines3d[1], 42 * r);
+            // A drawn piece: 2 end rungs, 20 allowance lines per edge, 4 closures; 2 labels.
+            EXPECT_EQ(c.piece_lines[3], 46 * l);
+            EXPECT_EQ(c.piece_lines[30], 46);
+            EXPECT_EQ(c.piece_lines[1], 46 * r);
+            EXPECT_EQ(c.labels, 2 * (1 + l + r));
+            EXPECT_EQ(c.piece_marks[1], 4 * (1 + l + r));  // two end marks per edge
+            // Rib plans, each line and mark in box 1-2 and in box 1-4.
+            EXPECT_EQ(c.plan_lines[3], 2 * l);       // foot on rib c - 1
+            EXPECT_EQ(c.plan_lines[30], 2 + 2 * r);  // upper lines on ribs c and c + 1
+            EXPECT_EQ(c.plan_lines[1], 2 * r);       // foot on rib c + 2
+            // Foot marks 3, 1, 1 at both ends; upper-line end marks 1 and 30, crossed on c + 1.
+            EXPECT_EQ(c.plan_marks[3], 4 * (l + r));
+            EXPECT_EQ(c.plan_marks[1], 8 * (l + r) + 2 + 2 * r);
+            EXPECT_EQ(c.plan_marks[30], 2 + 2 * r);
+            // Both diagonal pieces are developed whether drawn or not.
+            EXPECT_GT(d->pr1x(1, 1), 0.0);
+            EXPECT_GT(d->pr1x(3, 1), 0.0);
+            // Column 15 ends with the central piece's width at station 21.
+            EXPECT_DOUBLE_EQ(d->hvribs(1, 15), std::hypot(d->rvcx(2, 21) - d->lvcx(2, 21), d->rvcy(2, 21) - d->lvcy(2, 21)));
+        }
+    }
+}
+
+// The feet take the half-width f plus the extra of column 15 on rib c - 1 and of column 16 on rib
+// c + 2; the upper lines keep g on both inner ribs. The stores hold each curve under its own rib.
+TEST(VhElement, FootWidthsOnTheOuterRibs) {
+    struct Case {
+        double extra_l, extra_r;
+    } cases[] = {{0, 0}, {2, -3}};
+    for (const Case& k : cases) {
+        auto d = four_ribs();
+        vh_row(*d, 1, 1, k.extra_l, k.extra_r);
+        Sheet sheet;
+        Model3d model;
+        build_vh_element(*d, sheet, model, 1);
+        EXPECT_DOUBLE_EQ(d->ucnt2(1, 1, 1), 50.0 - (10.0 + k.extra_l));
+        EXPECT_NEAR(d->ucnt2(1, 1, 21), 50.0 + 10.0 + k.extra_l, 1e-5);
+        EXPECT_DOUBLE_EQ(d->ucnt4(4, 1, 1), 50.0 - (10.0 + k.extra_r));
+        EXPECT_NEAR(d->ucnt4(4, 1, 21), 50.0 + 10.0 + k.extra_r, 1e-5);
+        for (int r : {2, 3}) {
+            EXPECT_DOUBLE_EQ(d->ucnt(r, 1, 6), 35.0);
+            EXPECT_DOUBLE_EQ(d->ucnt(r, 1, 8), 65.0);
+        }
+        // Ribs lie flat at x = 10 i: a store's point is its rib-plane point (x, -y) in the rib's plane.
+        EXPECT_DOUBLE_EQ(d->sx2(1, 1, 1), 10.0);
+        EXPECT_DOUBLE_EQ(d->sy2(1, 1, 1), d->ucnt2(1, 1, 1));
+        EXPECT_DOUBLE_EQ(d->sz2(1, 1, 1), -d->vcnt2(1, 1, 1));
+        EXPECT_DOUBLE_EQ(d->sx1(2, 21, 1), 20.0);
+        EXPECT_DOUBLE_EQ(d->sx3(3, 11, 1), 30.0);
+        EXPECT_DOUBLE_EQ(d->sy4(4, 21, 1), d->ucnt4(4, 1, 21));
+        // The foot segment on rib c - 1's plan spans the widened foot (box 1-2 at x 700).
+        const auto segs = lines_of(sheet.str());
+        const double ya = 100.0 - d->vcnt(1, 1, 2), yb = 100.0 - d->vcnt(1, 1, 4);
+        EXPECT_TRUE(ribtest::has_segment(segs, 700.0 + 40.0 - k.extra_l, ya, 700.0 + 60.0 + k.extra_l, yb, 3));
+    }
+}
+
+// The allowance lines of a developed piece: each edge segment offset by s along the turned absolute
+// slope angle, (-sin U, cos U) on the left and (sin V, -cos V) on the right, so that a segment
+// leaning to the other side takes the same formula (not its perpendicular). The cut-line points at
+// station 21 take the opposite y offsets; the returned width is their distance.
+TEST(VhElement, AllowanceLinesAsDrawnForBothSlopes) {
+    struct Case {
+        double lx, ly, rx, ry;  // step of the left and right edge per station
+    } cases[] = {{0.5, 1.0, -0.25, 1.0}, {-0.5, 1.0, 0.25, 1.0}};
+    for (const Case& k : cases) {
+        auto d = four_ribs();
+        d->sewvrib = 2.0;
+        const int h = 5;
+        for (int p = 1; p <= 20; ++p) {
+            d->pl1x(h, p) = (p - 1) * k.lx, d->pl1y(h, p) = (p - 1) * k.ly;
+            d->pl2x(h, p) = p * k.lx, d->pl2y(h, p) = p * k.ly;
+            d->pr1x(h, p) = 30 + (p - 1) * k.rx, d->pr1y(h, p) = (p - 1) * k.ry;
+            d->pr2x(h, p) = 30 + p * k.rx, d->pr2y(h, p) = p * k.ry;
+        }
+        Sheet sheet;
+        const double x0 = 1000, y0 = 2000;
+        const double width = vh_allowance_lines(sheet, *d, h, x0, y0, 30);
+        const double u = std::fabs(std::atan(k.ly / k.lx)), v = std::fabs(std::atan(k.ry / k.rx));
+        const double lox = -2.0 * std::sin(u), loy = 2.0 * std::cos(u);
+        const double rox = 2.0 * std::sin(v), roy = -2.0 * std::cos(v);
+        const auto segs = lines_of(sheet.str());
+        ASSERT_EQ(segs.size(), 44u);
+        auto at = [&](const ribtest::Seg& s, double xa, double ya, double xb, double yb) {
+            EXPECT_NEAR(s.x1, xa, 1e-4);
+            EXPECT_NEAR(s.y1, ya, 1e-4);
+            EXPECT_NEAR(s.x2, xb, 1e-4);
+            EXPECT_NEAR(s.y2, yb, 1e-4);
+            EXPECT_EQ(s.colour, 30);
+        };
+        // Strip 1: left line, right line, then the two closures back to the edge points.
+        at(segs[0], x0 + lox, y0 + loy, x0 + k.lx + lox, y0 + k.ly + loy);
+        at(segs[1], x0 + 30 + rox, y0 + roy, x0 + 30 + k.rx + rox, y0 + k.ry + roy);
+        at(segs[2], x0 + lox, y0 + loy, x0, y0);
+        at(segs[3], x0 + 30 + rox, y0 + roy, x0 + 30, y0);
+        // Strip 20 ends with the closures at pl2_20 and pr2_20.
+        at(segs[42], x0 + 20 * k.lx + lox, y0 + 20 * k.ly + loy, x0 + 20 * k.lx, y0 + 20 * k.ly);
+        at(segs[43], x0 + 30 + 20 * k.rx + rox, y0 + 20 * k.ry + roy, x0 + 30 + 20 * k.rx, y0 + 20 * k.ry);
+        EXPECT_DOUBLE_EQ(d->lvcx(h, 21), x0 + 20 * k.lx - 2.0 * std::sin(u));
+        EXPECT_DOUBLE_EQ(d->lvcy(h, 21), y0 + 20 * k.ly - 2.0 * std::cos(u));
+        EXPECT_DOUBLE_EQ(d->rvcx(h, 21), x0 + 30 + 20 * k.rx + 2.0 * std::sin(v));
+        EXPECT_DOUBLE_EQ(d->rvcy(h, 21), y0 + 20 * k.ry + 2.0 * std::cos(v));
+        EXPECT_DOUBLE_EQ(width, std::hypot(d->rvcx(h, 21) - d->lvcx(h, 21), d->rvcy(h, 21) - d->lvcy(h, 21)));
+    }
+}
+
+}  // namespace
+}  // namespace zcp
