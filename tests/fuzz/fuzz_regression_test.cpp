@@ -4,8 +4,6 @@
 // one line on stderr: never a signal, a sanitizer report or another status.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "../../fuzz/fuzz_input.h"
+#include "../child_run.h"
 
 namespace fs = std::filesystem;
 
@@ -46,23 +45,12 @@ TEST(FuzzFindings, EveryInputEndsTheRunCleanly) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         zcp_fuzz::write_wing(slurp(in), dir.string() + "/");
-        const fs::path err = dir / "stderr.txt";
-        const pid_t pid = fork();
-        if (pid == 0) {
-            const int o = open("/dev/null", O_WRONLY);
-            const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (o < 0 || e < 0 || chdir(dir.c_str()) != 0) _exit(125);
-            dup2(o, 1);
-            dup2(e, 2);
-            alarm(kTimeLimitS);
-            execl(ZCP_EXE, ZCP_EXE, static_cast<char*>(nullptr));
-            _exit(126);
-        }
-        int st = 0;
-        ASSERT_EQ(waitpid(pid, &st, 0), pid);
+        const fs::path err = dir.string() + ".stderr";
+        const zcp::test::ChildRun r = zcp::test::run_bounded(dir.string(), "/dev/null", err.string(), kTimeLimitS);
         const std::string msg = slurp(err);
-        ASSERT_TRUE(WIFEXITED(st)) << in.filename() << ": ended by signal " << WTERMSIG(st) << "\n" << msg;
-        const int status = WEXITSTATUS(st);
+        fs::remove(err);
+        ASSERT_TRUE(r.exited) << in.filename() << ": ended by a signal\n" << msg;
+        const int status = r.status;
         EXPECT_TRUE(status == 0 || status == 1) << in.filename() << ": status " << status << "\n" << msg;
         const auto lines = std::count(msg.begin(), msg.end(), '\n');
         EXPECT_EQ(lines, status == 0 ? 0 : 1) << in.filename() << ":\n" << msg;
