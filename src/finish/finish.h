@@ -10,9 +10,10 @@ namespace zcp {
 // each line followed by its mirror across the centre plane. Reads the design; writes only the model.
 void write_model3d_body(const Design& d, Model3d& model);
 
-// The texts of the plan sheet: the header, the 32 box titles with the data of box 1-1, the edge
-// names of the panel boxes, the rods list, the line lists, and the general notes, units, sewing
-// widths and number legend of box 4-7. Sets firstline of the plans that follow the last line plan.
+// The texts of the plan sheet, written after the 3D model is closed: the header, the 32 box titles
+// with the data of box 1-1, the edge names of the panel boxes, the rods list, the line lists, and
+// the general notes, units, sewing widths and number legend of box 4-7. Sets firstline of the plan
+// after the last line plan to the first brake line.
 void write_sheet_texts(Design& d, Sheet& sheet);
 
 }  // namespace zcp

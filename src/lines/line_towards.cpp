@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "lines/lines.h"
@@ -17,11 +17,13 @@ Pt3 line_towards(const Pt3& p, const Pt3& c, double len, bool from_distance) {
     const double ux = dx / dist, uy = dy / dist, uz = dz / dist;
     const double unorm = std::sqrt(ux * ux + uy * uy + uz * uz);
     const double num = from_distance ? f32(dist) - len : len;
-    // |u| is 1 up to rounding: a quotient within rounding of a whole number is that number, so a
-    // riser of 50 cm does not come out at 49 when |u| lies just above 1.
+    // |u| is 1 up to a rounding of at most about 1.5 DBL_EPSILON, and the division adds half an
+    // ulp: a quotient within 4 DBL_EPSILON (relative) of a whole number is that number, so a riser
+    // of 50 cm does not come out at 49 when |u| lies just above 1. Anything farther from a whole
+    // number than that rounding truncates.
     double q = num / unorm;
     const double whole = std::nearbyint(q);
-    if (std::fabs(q - whole) <= 1e-9 * std::max(1.0, std::fabs(q))) q = whole;
+    if (std::fabs(q - whole) <= 4.0 * DBL_EPSILON * std::fabs(whole)) q = whole;
     const int m = trunc_int(q);
     return {p.x + m * ux, p.y + m * uy, p.z + m * uz};
 }

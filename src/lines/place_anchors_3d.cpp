@@ -30,7 +30,8 @@ void anchor_to_3d(Design& d, int h, int j) {
 
 }  // namespace
 
-// Line anchors j = 1..nanchors of ribs 1..nhalfribs in 3D, row 0 the mirror of rib 1 (x negated).
+// Line anchors j = 1..nanchors of ribs 1..nhalfribs in 3D, row 0 the mirror of rib 1 (its 3D point
+// only, x negated).
 // Brake anchors (j = 6) of rows 0..nhalfribs, row 0 from its own columns, then moved by the brake
 // distribution at the rib's span position q = 100 planx / planx(tip) (single precision): the
 // displacement d goes along the rib's rolled vertical, x up by d sin(roll) and z down by d cos(roll)
@@ -44,11 +45,6 @@ void place_anchors_3d(Design& d) {
     for (int h = 1; h <= m; ++h)
         for (int j = 1; j <= line_anchors(d, h); ++j) anchor_to_3d(d, h, j);
     for (int j = 1; j <= line_anchors(d, 1); ++j) {
-        for (int l = anchwashin; l <= anchrolled; ++l) {
-            d.u(0, j, l) = d.u(1, j, l);
-            d.v(0, j, l) = d.v(1, j, l);
-            d.w(0, j, l) = d.w(1, j, l);
-        }
         d.u(0, j, anchor3d) = -d.u(1, j, anchor3d);
         d.v(0, j, anchor3d) = d.v(1, j, anchor3d);
         d.w(0, j, anchor3d) = d.w(1, j, anchor3d);

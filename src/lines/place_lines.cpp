@@ -1,4 +1,7 @@
+#include <string>
+
 #include "lines/lines.h"
+#include "model/errors.h"
 #include "model/numbers.h"
 
 namespace zcp {
@@ -11,13 +14,19 @@ Pt3 upper_end(const Design& d, int row, int order) {
 
 // Order number of the parent of the line (level, order): every path of the plans searched that meets
 // the line at its level position sets parorder of its plan to the order of its line one position
-// lower; the parent is the line of the plan of line n at that order (the last path found wins).
+// lower; the parent is the line of the plan of line n at that order (the last path found wins). A
+// line whose paths have no line one level lower ends the run.
 int parent_order(Design& d, const LineSet& set, int p, int level, int order) {
     const int k = level;
     for (int q = set.plan_lo; q <= set.plan_hi; ++q)
         for (int o = 1; o <= d.nlpaths(q); ++o)
             if (d.mc(q, o, 2 * k) == level && d.mc(q, o, 2 * k + 1) == order) d.parorder(q) = d.mc(q, o, 2 * k - 1);
-    return trunc_int(d.parorder(p));
+    const int parent = trunc_int(d.parorder(p));
+    if (parent < 1 || parent > kMaxPaths)
+        throw InputError(std::string(p > d.nplans ? "section 10: brake" : "section 09: plan " + std::to_string(p)) +
+                         " line of level " + std::to_string(level) + ", order " + std::to_string(order) +
+                         ": its paths have no line at level " + std::to_string(level - 1) + " to hang from");
+    return parent;
 }
 
 }  // namespace

@@ -82,6 +82,12 @@ enum RibCol : int {
     celenrint = 199,
     coeflint = 200,
     coefrint = 201,
+    // Middle unloaded ribs: extrados and intrados lengths of the middle rib and of the panel's
+    // middle line (cm).
+    mrlenext = 62,
+    mllenext = 63,
+    mrlenint = 64,
+    mllenint = 65,
 };
 
 // Layers of the point tables `u`, `v`, `w` (1..99).

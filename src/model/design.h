@@ -433,6 +433,15 @@ struct Design {
     double flatarea = 0, flatspan = 0, flatar = 0;
     TextTable linelabel{"linelabel", 1, kMaxLines, 4};
     Table1<int> firstline{"firstline", {1}, {6}};
+    // Colour marks on the panels: each drawn mark's point on its rib's airfoil (per cent of chord)
+    // and its distance from the airfoil segment's reference point, by group and mark, extrados
+    // (section 15) and intrados (section 16).
+    Table2<double> xpc3e{"xpc3e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> ypc3e{"ypc3e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xleinc{"xleinc", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xpc3i{"xpc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> ypc3i{"ypc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> xliinc{"xliinc", {1, 1}, {kMaxColGroups, kMaxColGroups}};
 };
 
 }  // namespace zcp

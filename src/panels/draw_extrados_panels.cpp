@@ -22,7 +22,7 @@ void arc_number(const PanelDrawer& p, double yp, double& ease) {
 
 }  // namespace
 
-// Extrados panels i = first panel .. m-1, boxes 1-3 (plotter) and 1-5 (cutting table). Each panel
+// Extrados panels i = icell0 .. m-1, boxes 1-3 (plotter) and 1-5 (cutting table). Each panel
 // runs from the trailing edge (point 1) to the upper inlet lip (point np2 = airpts(i,2)) of
 // ufe/vfe row i and is cut at the valid extrados cuts of its group into one, two or three pieces,
 // the later pieces piecegap and 2 piecegap higher on the sheet. A piece gets its edge lengths, its
@@ -38,7 +38,7 @@ void draw_extrados_panels(Design& d, Sheet& s) {
         d.csi(r, csiradius) = d.marksize;
         d.csi(r, csiinset) = d.markinset;
     }
-    for (int i = first_panel(d); i <= m - 1; ++i) {
+    for (int i = d.icell0; i <= m - 1; ++i) {
         const int np2 = d.airpts(i, 2);
         if (np2 < 2) continue;
         const double vt = d.rib(i + 1, venttype);

@@ -27,7 +27,7 @@ void anchors(const PanelDrawer& p, int ip, int n, double yp, double sl, double s
 
 }  // namespace
 
-// Intrados panels i = first panel .. m-1, boxes 2-3 (plotter) and 2-5 (cutting table), one box row
+// Intrados panels i = icell0 .. m-1, boxes 2-3 (plotter) and 2-5 (cutting table), one box row
 // below the extrados. Each panel runs from the lower inlet lip (point 1 of ufi/vfi row i, airfoil
 // point np5 = airpts(i,5)) to the trailing edge (point n = airpts(i,1) - np5 + 1). With a valid
 // intrados cut it is drawn in two pieces: the trailing-edge piece piecegap higher on the sheet, its
@@ -40,7 +40,7 @@ void anchors(const PanelDrawer& p, int ip, int n, double yp, double sl, double s
 // otherwise. Each panel stores its lip corners, lip angle and allowances in csi.
 void draw_intrados_panels(Design& d, Sheet& s) {
     const int m = d.nhalfribs;
-    for (int i = first_panel(d); i <= m - 1; ++i) {
+    for (int i = d.icell0; i <= m - 1; ++i) {
         const int np5 = d.airpts(i, 5);
         const int n = d.airpts(i, 1) - np5 + 1;
         if (d.airpts(i, 1) < 2 || np5 < 1 || n < 2) continue;

@@ -40,6 +40,17 @@ struct CellView {
     }
 };
 
+// Whether the local sections of cell i were built and hold finite values: a contour without a point
+// at the airfoil's origin has none, and one whose extrados points 1, middle and last lie on one line
+// (a flattened airfoil) has no cell plane to build them in.
+bool has_local_sections(const Design& d, int i) {
+    if (d.airpts(i, 6) < 1) return false;
+    for (int j = 1; j <= d.airpts(i, 1); ++j)
+        for (int l : {midcellloc, bulgeloc})
+            if (!std::isfinite(d.v(i, j, l)) || !std::isfinite(d.w(i, j, l))) return false;
+    return true;
+}
+
 }  // namespace
 
 // Box 1-8, cells 1..m in the rib grid (six per column, 7560 sheetscale right of box 1-2's grid).
@@ -47,8 +58,8 @@ struct CellView {
 // (colour 7), the two airfoils segment by segment (for "ss" the extrados, and the inlet when the
 // cell's vent type is 1), and the cut lines of the group of rib i: extrados cut zones at iupp(1,2)
 // colour 3, iupp(1,3) colour 6, iupp(2,3) colour 2; except for "ss", the intrados cut at ilow(1,2)
-// colour 32 and ilow(1,3) colour 5. A cell whose local airfoil was not built (no contour point at
-// the airfoil's origin) gets its number only; one without points, nothing.
+// colour 32 and ilow(1,3) colour 5. A cell whose local airfoils could not be built (no contour point
+// at the airfoil's origin, no cell plane) gets its number only; one without points, nothing.
 void draw_midcell_airfoils(Design& d, Sheet& s) {
     const double gridx = 700.0 * d.sheetscale, gridy = 100.0 * d.sheetscale;
     const bool ss = d.wingtype == "ss";
@@ -61,7 +72,7 @@ void draw_midcell_airfoils(Design& d, Sheet& s) {
         const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
         if (np1 < 2) continue;
         const CellView c{s, d, i, x0, y0};
-        const bool local = d.airpts(i, 6) >= 1;
+        const bool local = has_local_sections(d, i);
 
         if (local && np2 >= 2) c.tick(np2, np2 - 1, np2);
         if (local && np5 >= 2 && np5 + 1 <= np1) c.tick(np5, np5 - 1, np5 + 1);

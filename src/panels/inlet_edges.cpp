@@ -3,12 +3,11 @@
 #include "geom/geom.h"
 #include "model/numbers.h"
 #include "panels/panels.h"
+#include "ribs/ribs.h"
 
 namespace zcp {
 
 namespace {
-
-bool has_points(const Design& d, int i) { return d.airpts(i, 1) >= 2; }
 
 // Linear width law of one inlet edge: y1 at the upper lip, y2 at the edge's inlet length x2; an
 // inlet of no length keeps y1.
@@ -100,7 +99,7 @@ void inlet_edges(Design& d) {
     const int m = d.nhalfribs;
     d.icell0 = (static_cast<float>(d.xrib1) < 0.01f) ? 1 : 0;
     for (int i = d.icell0; i <= m - 1; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         for (int j = 1; j <= d.airpts(i, 2); ++j)
             for (int k = seaml; k <= cutr; ++k) {
                 d.ufe(i, j, k) = d.u(i, j, k);
@@ -118,7 +117,7 @@ void inlet_edges(Design& d) {
 
     const double tenth = static_cast<double>(0.1f);
     for (int i = d.icell0; i <= m - 1; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         const double wi = (d.stmode == 1 && d.rib(i + 1, venttype) >= 1.0) ? d.sewext : d.sewint;
         left_inlet_edge(d, i, inlet_law(d, i, i), tenth * wi);
         right_inlet_edge(d, i, inlet_law(d, i, i + 1), tenth * wi);
@@ -138,7 +137,7 @@ void inlet_edges(Design& d) {
             }
     for (int i = 0; i <= m; ++i) {
         const int np5 = d.airpts(i, 5);
-        if (np5 < 1) continue;
+        if (np5 < 1 || !rib_has_points(d, i)) continue;
         d.pl1x(i, np5) = d.stripnp5(i, 1);
         d.pl1y(i, np5) = d.stripnp5(i, 2);
         d.pl2x(i, np5) = d.stripnp5(i, 3);

@@ -2,6 +2,7 @@
 
 #include "geom/geom.h"
 #include "panels/panels.h"
+#include "ribs/ribs.h"
 
 namespace zcp {
 
@@ -53,7 +54,7 @@ void intrados_tension(Design& d) {
     const int m = d.nhalfribs;
     if (d.stmode != 0 && d.stmode != 1) return;
     for (int i = 0; i <= m - 1; ++i) {
-        if (d.airpts(i, 1) < 2) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np1 = d.airpts(i, 1), np5 = d.airpts(i, 5);
         const double wcell = d.rib(i, cellwidthi);
         if (d.stmode == 0) {

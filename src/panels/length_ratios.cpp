@@ -1,5 +1,6 @@
 #include "app/stages.h"
 #include "panels/panels.h"
+#include "ribs/ribs.h"
 
 namespace zcp {
 
@@ -20,7 +21,7 @@ void compute_length_ratios(Design& d) {
     const Table3<double>& u = d.u;
     const Table3<double>& v = d.v;
     for (int i = 1; i <= m; ++i) {
-        if (d.airpts(i, 1) < 2) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
         d.rib(i, lenpanlext) = edge_length(u, v, i - 1, seamr, 1, np2);
         d.rib(i, lenribext) = edge_length(u, v, i, ribcontour, 1, np2);
@@ -30,7 +31,7 @@ void compute_length_ratios(Design& d) {
         d.rib(i, lenpanrint) = edge_length(u, v, i, seaml, np5, np1);
     }
     for (int i = 0; i <= m - 1; ++i) {
-        if (d.airpts(i, 1) < 2) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
         d.rib(i, crlenlext) = edge_length(u, v, i, ribcontour, 1, np2);
         d.rib(i, celenlext) = edge_length(u, v, i, seaml, 1, np2);

@@ -2,12 +2,11 @@
 
 #include "model/numbers.h"
 #include "panels/panels.h"
+#include "ribs/ribs.h"
 
 namespace zcp {
 
 namespace {
-
-bool has_points(const Design& d, int i) { return d.airpts(i, 1) >= 2; }
 
 // The turn that restores the width change e (single precision) over the nose chord D: 0 below
 // 0.01 cm, else asin(e / D) in single precision. A nose chord of no length gives no turn and a
@@ -26,7 +25,7 @@ double point_gap(const Design& d, int row, int ja, int jb) {
 
 void lip_widths(Design& d, int col, int pointcol) {
     for (int i = 0; i <= d.nhalfribs - 1; ++i)
-        if (has_points(d, i)) d.rib(i, col) = seam_gap(d, i, d.airpts(i, pointcol));
+        if (rib_has_points(d, i)) d.rib(i, col) = seam_gap(d, i, d.airpts(i, pointcol));
 }
 
 // Five passes on the panel width at one lip (column `now` measured at point `lip` of each cell,
@@ -42,7 +41,7 @@ void lip_passes(Design& d, int now, int was, int lipcount, int ifirst, const Tab
     for (int pass = 1; pass <= 5; ++pass) {
         if (stretching) {
             for (int i = ifirst; i <= m - 1; ++i) {
-                if (!has_points(d, i)) continue;
+                if (!rib_has_points(d, i)) continue;
                 const int lip = d.airpts(i, lipcount);
                 const double e = f32(d.rib(i, now) - d.rib(i, was));
                 const double rho = lip_turn(e, point_gap(d, i, d.jl(i), lip));
@@ -66,7 +65,7 @@ void intrados_lip_passes(Design& d) { lip_passes(d, lipwidthi1, lipwidthi0, 5, 2
 // The intrados edges of cells icell0..m-1, points np5..np1 of layers 9 to 12, as points 1.. of ufi/vfi.
 void store_intrados_edges(Design& d) {
     for (int i = d.icell0; i <= d.nhalfribs - 1; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np1 = d.airpts(i, 1), np5 = d.airpts(i, 5);
         for (int b = 1; b <= np1 - np5 + 1; ++b)
             for (int k = seaml; k <= cutr; ++k) {

@@ -3,20 +3,15 @@
 
 #include "model/errors.h"
 #include "panels/panels.h"
+#include "ribs/ribs.h"
 
 namespace zcp {
-
-namespace {
-
-bool has_points(const Design& d, int i) { return d.airpts(i, 1) >= 2; }
-
-}  // namespace
 
 // The adjustment seam runs over the last ndif extrados segments of every rib it touches (ribs 0 to
 // m - 1, row 0 taking rib 1's counts), so ndif must lie between 0 and np2 - 1 of each of them.
 void check_adjustment_seam(const Design& d) {
     for (int i = 1; i <= d.nhalfribs - 1; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np2 = d.airpts(i, 2);
         if (d.ndif < 0 || d.ndif >= np2)
             throw InputError("zephyrcanopus.txt: section 05: ndif " + std::to_string(d.ndif) +
@@ -45,7 +40,7 @@ void match_nose(Design& d) {
     const double sc = d.ndifscale;
 
     for (int i = 1; i <= m - 1; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np2 = d.airpts(i, 2);
         d.rib(i, noselenr) = edge_length(d.u, d.v, i, cutl, np2 - nd, np2);
         d.rib(i, noselenl) = edge_length(d.u, d.v, i - 1, cutr, np2 - nd, np2);
@@ -53,7 +48,7 @@ void match_nose(Design& d) {
     }
 
     for (int i = 1; i <= m - 1; ++i) {
-        if (!has_points(d, i) || !has_points(d, i - 1)) continue;
+        if (!rib_has_points(d, i) || !rib_has_points(d, i - 1)) continue;
         const int n = d.airpts(i - 1, 2), n2 = d.airpts(i, 2);
         const double lu = d.u(i - 1, n, seaml), lv = d.v(i - 1, n, seaml);
         const double ru = d.u(i - 1, n, seamr), rv = d.v(i - 1, n, seamr);
@@ -71,7 +66,7 @@ void match_nose(Design& d) {
     }
 
     for (int i = 1; i <= m - 1; ++i) {
-        if (!has_points(d, i) || !has_points(d, i - 1)) continue;
+        if (!rib_has_points(d, i) || !rib_has_points(d, i - 1)) continue;
         const int n = d.airpts(i - 1, 2), n2 = d.airpts(i, 2);
         const int j0 = n - nd;
         const int r = i - 1;
@@ -94,7 +89,7 @@ void match_nose(Design& d) {
     }
 
     for (int i = 0; i <= m - 2; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np2 = d.airpts(i, 2);
         for (int j = np2 - nd; j <= np2; ++j) {
             const int ja = (j > 1) ? j - 1 : 1;

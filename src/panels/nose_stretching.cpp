@@ -2,12 +2,11 @@
 
 #include "model/numbers.h"
 #include "panels/panels.h"
+#include "ribs/ribs.h"
 
 namespace zcp {
 
 namespace {
-
-bool has_points(const Design& d, int i) { return d.airpts(i, 1) >= 2; }
 
 // Single-precision length of the polyline of one seam edge between points ja < jb.
 double nose_length(const Design& d, int row, int layer, int ja, int jb) {
@@ -74,14 +73,14 @@ void mirror_lengths(Design& d, int cl, int cr, int cc, int addl, int addr) {
 void stretch_extrados_nose(Design& d) {
     const int m = d.nhalfribs;
     for (int i = 1; i <= m; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         seam_lengths(d, i, 1, d.airpts(i, 2), lenpanlext, lenpanrext, lenribext, addlenlext, addlenrext);
     }
     mirror_lengths(d, lenpanlext, lenpanrext, lenribext, addlenlext, addlenrext);
 
     const double p = d.skintens(3, 1);
     for (int i = 1; i <= m; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np2 = d.airpts(i, 2);
         const double ll = d.rib(i, lenpanlext), lr = d.rib(i, lenpanrext);
         d.jl(i) = last_below(d, i - 1, seamr, 1, np2, ll - p * ll / 100.0, 1);
@@ -91,14 +90,14 @@ void stretch_extrados_nose(Design& d) {
     d.jr(0) = d.jr(1);
 
     for (int i = 1; i <= m; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np2 = d.airpts(i, 2);
         const double f = stretch_factor(nose_length(d, i - 1, seamr, d.jl(i), np2), d.rib(i, addlenlext));
         rebuild_edge(d.u, d.v, i - 1, seamr, d.jl(i), np2, f, 0.0);
         if (np2 >= 2) extend_edge(d, i - 1, seamr, np2 + 1, np2, np2 - 1);
     }
     for (int i = 0; i <= m - 1; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np2 = d.airpts(i, 2);
         const double f = stretch_factor(nose_length(d, i, seaml, d.jr(i), np2), d.rib(i, addlenrext));
         rebuild_edge(d.u, d.v, i, seaml, d.jr(i), np2, f, 0.0);
@@ -114,7 +113,7 @@ void stretch_extrados_nose(Design& d) {
 void stretch_intrados_nose(Design& d) {
     const int m = d.nhalfribs;
     for (int i = 1; i <= m; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         seam_lengths(d, i, d.airpts(i, 5), d.airpts(i, 1), lenpanlint, lenpanrint, lenribint, addlenlint,
                      addlenrint);
     }
@@ -123,7 +122,7 @@ void stretch_intrados_nose(Design& d) {
 
     const double p = d.skintens(3, 3);
     for (int i = 1; i <= m; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np1 = d.airpts(i, 1), np5 = d.airpts(i, 5);
         d.jl(i) = last_below(d, i - 1, seamr, np5, np1, p * d.rib(i, lenpanlint) / 100.0, np5);
         d.jr(i) = last_below(d, i, seaml, np5, np1, p * d.rib(i, lenpanrint) / 100.0, np5);
@@ -132,13 +131,13 @@ void stretch_intrados_nose(Design& d) {
     d.jr(0) = d.jr(1);
 
     for (int i = 1; i <= m; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np5 = d.airpts(i, 5);
         const double f = stretch_factor(nose_length(d, i - 1, seamr, np5, d.jl(i)), d.rib(i, addlenlint));
         rebuild_edge(d.u, d.v, i - 1, seamr, d.jl(i), np5, f, 0.0);
     }
     for (int i = 0; i <= m - 1; ++i) {
-        if (!has_points(d, i)) continue;
+        if (!rib_has_points(d, i)) continue;
         const int np5 = d.airpts(i, 5);
         const double f = stretch_factor(nose_length(d, i, seaml, np5, d.jr(i)), d.rib(i, addlenrint));
         rebuild_edge(d.u, d.v, i, seaml, d.jl(i), np5, f, 0.0);

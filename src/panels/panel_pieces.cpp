@@ -6,9 +6,6 @@
 
 namespace zcp {
 
-// 1 when rib 1 lies on the centre line (its single-precision planform x below 0.01), else 0.
-int first_panel(const Design& d) { return d.xrib1 < static_cast<double>(0.01f) ? 1 : 0; }
-
 // p panelpitch in single precision, plus 1970 sheetscale.
 double panel_x0(const Design& d, int p) { return f32(p * d.panelpitch) + 1970.0 * d.sheetscale; }
 

@@ -13,9 +13,6 @@
 
 namespace zcp {
 
-// First panel drawn: 1 when rib 1 lies on the centre line (no centre cell), else 0.
-int first_panel(const Design& d);
-
 // Origins of panel p: x in boxes 1-3 and 2-3 (p panelpitch formed in single precision, plus 1970
 // sheetscale), y of the extrados row (500 sheetscale) and of the intrados row (one box row lower),
 // and the offset of the cutting-table copies.

@@ -8,6 +8,9 @@
 // edge), row 0 being the mirror of rib 1; a cell is indexed with the point counts of its left rib.
 // The seam and cut edges sit in layers seaml, seamr, cutl, cutr of row i of u/v, the widths and
 // running lengths of the tension laws in layers tensionl/tensionr.
+#include <functional>
+
+#include "dxf/sheet.h"
 #include "model/design.h"
 
 namespace zcp {
@@ -108,5 +111,25 @@ void intrados_tension(Design& d);
 // edges stored in ufi/vfi.
 void intrados_lip_passes(Design& d);
 void store_intrados_edges(Design& d);
+
+// ---------------------------------------------------------------- middle ribs and panel marks
+
+// Walks the polyline of layer `layer`, row `row`, from point jfrom towards jto (either sense) and
+// calls mark(u, v, j) for each distance k markdist, k = 1..60, with the point at that distance on
+// the segment from point j to the next (the segment whose running length before is at most the
+// distance and after it more).
+void marks_along(const Design& d, int row, int layer, int jfrom, int jto, const std::function<void(double, double, int)>& mark);
+
+// arc tangent of dv/du, 0 for a segment of no length (no direction).
+double slope_atan(double du, double dv);
+
+// The middle rib of cell i - 1 in row i: midrib2d (the inner rib's airfoil at the mean chord and
+// thickness), panelmid (the middle line of the developed panel), the four lengths, midrib2d
+// stretched to the panel's lengths with its inlet reshaped, and the cut outline midribcut.
+void build_middle_rib(Design& d, int i);
+
+// The middle-rib marks on the panels: trailing-edge and lip points and equidistant marks along
+// each middle rib's panelmid, in the cutting-table and the plan boxes of both surfaces.
+void draw_middle_rib_marks(Design& d, Sheet& sheet);
 
 }  // namespace zcp

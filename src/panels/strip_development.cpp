@@ -1,5 +1,6 @@
 #include "geom/geom.h"
 #include "panels/panels.h"
+#include "ribs/ribs.h"
 
 namespace zcp {
 
@@ -50,14 +51,16 @@ void measure_rib(Design& d, int ribrow, int row, bool right) {
 void develop_strips(Design& d) {
     const int m = d.nhalfribs;
     d.sewcm = d.sewext / 10.0;
+    // A cell whose left rib has no contour points has no strips.
     for (int i = 0; i <= m - 1; ++i) {
+        if (!rib_has_points(d, i)) continue;
         const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
         lay_chain(d, i, 1, np2 - 1);
         lay_chain(d, i, np5, np1 - 1);
     }
     for (int i = 0; i <= m; ++i) {
         const int np5 = d.airpts(i, 5);
-        if (np5 < 1) continue;
+        if (np5 < 1 || !rib_has_points(d, i)) continue;
         d.stripnp5(i, 1) = d.pl1x(i, np5);
         d.stripnp5(i, 2) = d.pl1y(i, np5);
         d.stripnp5(i, 3) = d.pl2x(i, np5);
@@ -67,7 +70,8 @@ void develop_strips(Design& d) {
         d.stripnp5(i, 7) = d.pr2x(i, np5);
         d.stripnp5(i, 8) = d.pr2y(i, np5);
     }
-    for (int i = 0; i <= m - 1; ++i) lay_chain(d, i, d.airpts(i, 2), d.airpts(i, 5));
+    for (int i = 0; i <= m - 1; ++i)
+        if (rib_has_points(d, i)) lay_chain(d, i, d.airpts(i, 2), d.airpts(i, 5));
 
     for (int i = 0; i <= m - 1; ++i) measure_rib(d, i, i, false);
     if (m >= 1) measure_rib(d, m, m - 1, true);

@@ -33,7 +33,7 @@ CalageTable calage_table(const Design& d, double maxangle, int steps, bool pivot
         const double a = alpha * d.pi / 180.0;
         const double ca = std::cos(a), sa = std::sin(a);
         std::vector<double> change(xr.size());
-        double chx[2], chz[2], p = 0.0;
+        double chx[2] = {0.0, 0.0}, chz[2] = {0.0, 0.0}, p = 0.0;
         for (int o = 1; o <= n; ++o) {
             double px, pz, e;
             if (pivotlast) {

@@ -13,8 +13,8 @@ constexpr const char* kDashes49 = "---------------------------------------------
 constexpr double kFt2PerM2 = static_cast<double>(10.7639f);
 constexpr double kMPerFt = static_cast<double>(0.3048f);
 
-// Half-wing area (m2 times 2, so the whole wing) between the centre line and the tip, with the rib
-// spans taken from column `spancol` (planx for the flat area, vaultx for the projected one).
+// Area of the whole wing in m2 (twice the half wing from the centre line to the tip), with the rib
+// spans taken from column `spancol`: planx for the flat area, vaultx for the projected one.
 double wing_area(const Design& d, int spancol) {
     auto ch = [&](int h) { return d.rib(h, planyte) - d.rib(h, planyle); };
     double s = d.rib(1, spancol) * ch(1);

@@ -146,6 +146,16 @@ TEST_F(Box18, SixCellsPerColumnThenTheNextColumn) {
     EXPECT_EQ(test::count(e, "TEXT"), 8);
 }
 
+TEST_F(Box18, CellsWithoutLocalAirfoilsGetTheirNumberOnly) {
+    d->airpts(2, 6) = 0;                          // no contour point at the airfoil's origin
+    d->v(5, 4, bulgeloc) = std::nan("");          // no cell plane (a flattened airfoil)
+    const auto e = draw();
+    EXPECT_EQ(test::count(e, "LINE", 7), 6 * 11);
+    EXPECT_EQ(test::count(e, "LINE", 1), 6 * 2);
+    EXPECT_EQ(test::count(e, "TEXT"), 8);
+    for (const auto& x : e) EXPECT_TRUE(std::isfinite(x.x1) && std::isfinite(x.y1) && std::isfinite(x.x2));
+}
+
 TEST_F(Box18, CutLinesOfTheGroupAndTheSingleSurfaceInlet) {
     d->rib(3, shapegroup) = 1;
     d->shapeupcuts(1) = 2;

@@ -178,6 +178,19 @@ TEST(Development, AdjustmentSeamLongerThanTheExtradosEndsTheRun) {
     EXPECT_NO_THROW(develop_panels(*d));
 }
 
+// A rib without contour points (its airfoil file not read) takes part in nothing that needs points.
+TEST(Development, RibWithoutPointsDevelopsTheOtherCells) {
+    for (int ndif : {1000, 3}) {
+        auto d = rect_wing(4, 20, 9, 4);
+        d->ndif = ndif;
+        for (int k = 1; k <= 6; ++k) d->airpts(2, k) = 0;
+        EXPECT_NO_THROW(develop_panels(*d)) << ndif;
+        EXPECT_NO_THROW(compute_length_ratios(*d)) << ndif;
+        EXPECT_NEAR(d->rib(3, coeflext), 1.0, 1e-9) << ndif;
+        EXPECT_EQ(d->ufe(2, 1, seaml), 0.0);
+    }
+}
+
 // Matching mode on straight edges: rib 1's right panel cut edge is 0.3 cm longer over the last four
 // segments, so the left panel's right seam edge moves along a cubic ramp.
 struct MatchCase {

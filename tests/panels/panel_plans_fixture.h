@@ -36,6 +36,7 @@ inline void wing(Design& d) {
     d.sheetscale = 1.0;
     d.nhalfribs = 2;
     d.xrib1 = 0.0;
+    d.icell0 = 1;
     d.wingtype = "ds";
     d.panelpitch = f32(150.3);
     d.piecegap = 60.0;

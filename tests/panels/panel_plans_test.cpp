@@ -427,6 +427,28 @@ TEST(MiniRibLine, TheLeanThatWorkedKeepsItsRecordsAndMarksSitInside) {
     EXPECT_LT(e[1].x1, 125.0);
 }
 
+TEST(MiniRibLine, MovesWithTheTrailingEdgePieceOfACutIntrados) {
+    // The intrados line starts at the trailing edge of the wing's panel 1 (ufi point 6: the middle
+    // of seams 1.0 and 9.0 at y 50), on the trailing-edge piece's row when the intrados is cut.
+    for (int cut : {0, 9}) {
+        auto d = std::make_unique<Design>();
+        setup(*d, Case{0, 0.0, 0, 0, 0, 1, cut});
+        d->rib(2, minirib) = 30.0;
+        d->rib(2, minilenint) = 20.0;
+        d->mribjlo(2) = 9;
+        Sheet s, ext;
+        draw_extrados_panels(*d, ext);
+        draw_intrados_panels(*d, s);
+        const double x0 = f32(f32(150.3)) + 1970.0, y0 = 500.0 + 890.9500122070313 - (cut ? 60.0 : 0.0);
+        const auto e = test::entities_of(s.str());
+        ASSERT_FALSE(e.empty());
+        EXPECT_EQ(e[0].colour, 5) << cut;
+        EXPECT_NEAR(e[0].x1, x0 + 5.0, 1e-4) << cut;
+        EXPECT_NEAR(e[0].y1, y0 - 50.0, 1e-4) << cut;
+        EXPECT_NEAR(e[0].y2, y0 - 30.0, 1e-4) << cut;  // 20 towards the lip, into the panel
+    }
+}
+
 TEST(MiniRibLine, NoLineWithoutAMiniRib) {
     for (double mr : {0.0, 1.0, 100.0}) {
         auto d = std::make_unique<Design>();

@@ -352,5 +352,50 @@ TEST(ReportSections, CentreCellAndRibTable) {
     EXPECT_NE(out.find("\nVault arrow =   0.20 m\n"), std::string::npos);
 }
 
+// Sections 8 and 9: rods only with a rod mode, a group whose first rib comes after its last lists
+// no rod; shaping lines only for ribs whose group has cuts, in the order of the cuts.
+TEST(ReportSections, RodsAndShapingZones) {
+    auto d = blank_design();
+    d->nhalfribs = 2;
+    d->njsets = 1;
+    d->jset(1, 2) = 1;
+    d->jset(1, 3) = 2;
+    d->jgroup(1, 1, 2) = 1;
+    d->jgroup(1, 1, 3) = 2;
+    d->joncf(1, 1, 1, 2) = 50.0;
+    d->joncf(2, 1, 1, 2) = 45.25;
+    d->jgroup(1, 2, 2) = 2;
+    d->jgroup(1, 2, 3) = 1;
+    d->shapemode = 1;
+    d->rib(1, shapegroup) = 0;
+    d->rib(2, shapegroup) = 1;
+    d->shapeupcuts(1) = 2;
+    d->zinf(2, zonecol(2) + zflat) = 38.72;
+    d->zinf(2, zonecol(2) + zbulge) = 39.47;
+    d->zinf(2, zonecol(2) + zextra) = 0.75;
+    d->zinf(2, easecut2) = 3.71;
+    std::string out;
+    write_report_tail(*d, out);
+    EXPECT_EQ(out.find("8. NYLON RODS"), std::string::npos);  // no rod mode
+    d->jmode = 2;
+    out.clear();
+    write_report_tail(*d, out);
+    const std::string dash28 = " ----------------------------\n";
+    EXPECT_NE(out.find("\nBLOC   1   TYPE  1\n -------------------------------------------\nGroup  1\n" + dash28 +
+                       "Jonc   1     50.0\nJonc   2     45.2\n" + dash28 + "Group  2\n" + dash28 + dash28 +
+                       "Joncs total length m (both sides)     1.91\n"),
+              std::string::npos);
+    EXPECT_NE(out.find(" 9. 3D-SHAPING DETAILS\n -------------------------------------------\n\n"
+                       " -------------------------------------\n zone   rib      d1       d2    d2-d1 \n"
+                       " -------------------------------------\n"
+                       " z1      2     0.00     0.00     0.00\n"
+                       " z2      2    38.72    39.47     0.75\n"
+                       " z3      2     0.00     0.00     0.00\n"
+                       "f12      2     0.00\n"
+                       "f23      2     3.71\n"
+                       " z4      2     0.00     0.00     0.00\n\n 10."),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace zcp

@@ -1,0 +1,89 @@
+#include <cmath>
+
+#include "model/numbers.h"
+#include "panels/panels.h"
+
+namespace zcp {
+
+namespace {
+
+// Ratio of the panel's length to the rib's, in single precision; a rib part of no length is left as
+// it is.
+double stretch_ratio(double panel, double rib) { return (rib == 0.0) ? 1.0 : f32(panel / rib); }
+
+void set_point(Design& d, int i, int j, int layer, double u, double v) {
+    d.u(i, j, layer) = u;
+    d.v(i, j, layer) = v;
+}
+
+}  // namespace
+
+// Builds row i's middle rib (the cell between ribs i - 1 and i), with the point counts of rib i:
+// 1. midrib2d from the inner rib's airfoil in per cent, scaled to the mean chord, its thickness by
+//    the ratio of the mean relative thickness to the inner rib's (1 when the inner rib has none);
+//    panelmid, the mean of the panel's two seam edges; the extrados and intrados lengths of both.
+// 2. The extrados scaled about point 1 and the intrados about the lower trailing edge, segment by
+//    segment, so that their lengths become the panel's (the ratios in single precision).
+// 3. The inlet reshaped: "ds" with three inlet points the middle one halfway between the lips, with
+//    more the two after the upper lip on the thirds of the line between the upper lip and the third
+//    inlet point; "pc" every inlet point evenly on the line between the lips.
+// 4. midribcut: every point set out by the rib allowance sewrib / 10 across the mean direction of
+//    its two segments (turned by pi where the outline turns back under the nose), outward above
+//    the chord line and below it; the leading-edge point straight forward.
+void build_middle_rib(Design& d, int i) {
+    const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np3 = d.airpts(i, 3), np5 = d.airpts(i, 5);
+    const int r = i - 1;
+    const double c = d.rib(r, chord) + d.rib(i, chord);
+    const double t1 = d.rib(r, thickpct), t2 = d.rib(i, thickpct);
+    const double tr = (t1 == 0.0) ? 1.0 : 0.5 * (t1 + t2) / t1;
+    for (int j = 1; j <= np1; ++j) {
+        set_point(d, i, j, midrib2d, 0.5 * d.u(r, j, airfoilpct) * c / 100.0, tr * d.v(r, j, airfoilpct) * 0.5 * c / 100.0);
+        set_point(d, i, j, panelmid, 0.5 * (d.u(r, j, seaml) + d.u(r, j, seamr)),
+                  0.5 * (d.v(r, j, seaml) + d.v(r, j, seamr)));
+    }
+    d.rib(i, mrlenext) = edge_length(d.u, d.v, i, midrib2d, 1, np2);
+    d.rib(i, mllenext) = edge_length(d.u, d.v, i, panelmid, 1, np2);
+    d.rib(i, mrlenint) = edge_length(d.u, d.v, i, midrib2d, np5, np1);
+    d.rib(i, mllenint) = edge_length(d.u, d.v, i, panelmid, np5, np1);
+
+    rebuild_edge(d.u, d.v, i, midrib2d, 1, np2, stretch_ratio(d.rib(i, mllenext), d.rib(i, mrlenext)), 0.0);
+    rebuild_edge(d.u, d.v, i, midrib2d, np1, np5, stretch_ratio(d.rib(i, mllenint), d.rib(i, mrlenint)), 0.0);
+
+    auto pu = [&](int j) { return d.u(i, j, midrib2d); };
+    auto pv = [&](int j) { return d.v(i, j, midrib2d); };
+    if (d.wingtype == "ds") {
+        if (np3 == 3) {
+            set_point(d, i, np2 + 1, midrib2d, (pu(np2) + pu(np2 + 2)) / 2.0, (pv(np2) + pv(np2 + 2)) / 2.0);
+        } else if (np3 > 3) {
+            const double au = pu(np2), av = pv(np2), bu = pu(np2 + 3), bv = pv(np2 + 3);
+            set_point(d, i, np2 + 1, midrib2d, (2.0 * au + bu) / 3.0, (2.0 * av + bv) / 3.0);
+            set_point(d, i, np2 + 2, midrib2d, (2.0 * bu + au) / 3.0, (2.0 * bv + av) / 3.0);
+        }
+    } else if (d.wingtype == "pc" && np3 >= 2) {
+        const double du = (pu(np5) - pu(np2)) / (np3 - 1), dv = (pv(np5) - pv(np2)) / (np3 - 1);
+        for (int j = np2; j <= np5 - 1; ++j) set_point(d, i, j + 1, midrib2d, pu(j) + du, pv(j) + dv);
+    }
+
+    const double s = d.sewrib / 10.0;
+    d.sewcm = s;
+    auto seg_angle = [&](int ja, int jb) { return slope_atan(pu(jb) - pu(ja), pv(jb) - pv(ja)); };
+    auto set_out = [&](int j, double a, bool upper) {
+        if (upper)
+            set_point(d, i, j, midribcut, pu(j) - s * std::sin(a), pv(j) + s * std::cos(a));
+        else
+            set_point(d, i, j, midribcut, pu(j) + s * std::sin(a), pv(j) - s * std::cos(a));
+    };
+    for (int j = 2; j <= np1 - 1; ++j) {
+        const double a1 = seg_angle(j, j + 1), a2 = seg_angle(j - 1, j);
+        double a = (a1 + a2) / 2.0;
+        if (a1 < 0.0 && a2 > 0.0 && j >= np2) a += d.pi;
+        set_out(j, a, pv(j) >= 0.0);
+        if (d.u(i, j, ribcontour) == 0.0) set_point(d, i, j, midribcut, pu(j) - s, pv(j));
+    }
+    if (np1 >= 2) {
+        set_out(1, seg_angle(1, 2), pv(1) >= 0.0);
+        set_out(np1, seg_angle(np1 - 1, np1), !(pv(np1) <= 0.0));
+    }
+}
+
+}  // namespace zcp

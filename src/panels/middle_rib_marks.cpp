@@ -1,0 +1,62 @@
+#include <cmath>
+
+#include "dxf/dxf.h"
+#include "panels/panel_plans.h"
+#include "panels/panels.h"
+#include "ribs/ribs.h"
+
+namespace zcp {
+
+// Where each middle rib is sewn onto its panel: for every rib i with minirib exactly 100 (not on
+// "ss" wings) the panel i - 1 gets, along panelmid of row i, point marks set in by markinset at the
+// trailing edge and the upper lip (colour 4) and every markdist from the trailing edge to the upper
+// lip (colour 1); on the intrados at the lower trailing edge and the lower lip (colour 4) and every
+// markdist from the trailing edge to the lower lip (colour 1). Each mark is drawn in the
+// cutting-table box, then in the plan box.
+void draw_middle_rib_marks(Design& d, Sheet& s) {
+    if (d.wingtype == "ss") return;
+    const double mi = d.markinset;
+    const double copy = panel_copy_dx(d);
+    for (int i = 1; i <= d.nhalfribs; ++i) {
+        if (d.rib(i, minirib) != 100.0 || !rib_has_points(d, i)) continue;
+        const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+        const double xc = static_cast<double>(static_cast<float>(i) * static_cast<float>(d.panelpitch)) +
+                          1970.0 * d.sheetscale + copy - d.panelpitch;
+        const double xp = xc - copy;
+        auto pu = [&](int j) { return d.u(i, j, panelmid); };
+        auto pv = [&](int j) { return d.v(i, j, panelmid); };
+        auto both = [&](double y0, double u, double v, int colour) {
+            point(s, d.markstypes, xc + u, y0 - v, colour);
+            point(s, d.markstypes, xp + u, y0 - v, colour);
+        };
+        // A point set in by markinset across the direction a.
+        auto inset = [&](double y0, double u, double v, double a, int colour) {
+            both(y0, u - mi * std::sin(a), v + mi * std::cos(a), colour);
+        };
+        auto end_angle = [&](int b) { return std::fabs(slope_atan(pu(b - 1) - pu(b), pv(b - 1) - pv(b))); };
+
+        const double ye = extrados_y0(d);
+        if (np2 >= 2) {
+            inset(ye, pu(1), pv(1), std::fabs(slope_atan(pu(2) - pu(1), pv(2) - pv(1))), 4);
+            inset(ye, pu(np2), pv(np2), end_angle(np2), 4);
+        }
+        marks_along(d, i, panelmid, 1, np2, [&](double u, double v, int j) {
+            const double a = slope_atan(pu(j + 1) - pu(j), pv(j + 1) - pv(j));
+            if (v < 0.0)
+                both(ye, u + mi * std::sin(a), v - mi * std::cos(a), 1);
+            else
+                inset(ye, u, v, a, 1);
+        });
+
+        const double yi = intrados_y0(d);
+        if (np5 >= 2) {
+            inset(yi, pu(np1), pv(np1), end_angle(np1), 4);
+            inset(yi, pu(np5), pv(np5), end_angle(np5), 4);
+        }
+        marks_along(d, i, panelmid, np1, np5, [&](double u, double v, int j) {
+            inset(yi, u, v, slope_atan(pu(j - 1) - pu(j), pv(j - 1) - pv(j)), 1);
+        });
+    }
+}
+
+}  // namespace zcp

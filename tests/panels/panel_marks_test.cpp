@@ -1,0 +1,282 @@
+// Middle unloaded ribs of box 1-6 and the marks on the panels: middle-rib marks, piece-end marks and
+// colour marks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../dxf/dxf_text.h"
+#include "app/stages.h"
+#include "dxf/sheet.h"
+#include "panel_fixture.h"
+#include "panels/panel_plans.h"
+#include "panels/panels.h"
+
+namespace zcp {
+namespace {
+
+struct Ent {
+    std::string name;
+    double x1, y1, x2, y2;  // sheet coordinates, y down
+    int colour;
+};
+
+std::vector<Ent> entities(const Sheet& s) {
+    std::vector<Ent> out;
+    for (const auto& e : test::parse_entities(s.str()))
+        out.push_back({e.name, e.num(10), -e.num(20), e.num(11), -e.num(21), static_cast<int>(e.num(62))});
+    return out;
+}
+
+int count(const std::vector<Ent>& es, const std::string& name, int colour) {
+    int n = 0;
+    for (const auto& e : es) n += (e.name == name && e.colour == colour);
+    return n;
+}
+
+// Three cells of a rectangular wing (ribs 0..3, chord 100), developed with the tests' skin
+// tension; point marks written as POINT entities.
+std::unique_ptr<Design> marked_wing(const char* type = "ds", int np3 = 4) {
+    auto d = paneltest::rect_wing(3, 30, 14, np3);
+    paneltest::set_skintens(*d);
+    d->wingtype = type;
+    d->sheetscale = 1.0;
+    d->ribpitchx = 350.0;
+    d->ribpitchy = 90.0;
+    d->panelpitch = 200.0;
+    d->piecegap = 150.0;
+    d->markdist = 10.0;
+    d->markinset = 1.0;
+    d->sewrib = 10.0;
+    d->markstypes.typm4(mkpoints) = 1;
+    d->markstypes.typm1(mkpoints) = 2;
+    d->markstypes.typm2(mkpoints) = 5.0;
+    for (int i = 0; i <= 3; ++i) {
+        d->rib(i, chord) = 100.0;
+        d->rib(i, thickpct) = 11.0;
+        for (int j = 1; j <= 30; ++j) {
+            d->u(i, j, airfoilpct) = d->u(i, j, ribcontour);
+            d->v(i, j, airfoilpct) = d->v(i, j, ribcontour);
+        }
+    }
+    develop_panels(*d);
+    return d;
+}
+
+TEST(MiddleRibs, OnlyMiniribHundredAndEachInItsOwnSlot) {
+    auto d = marked_wing();
+    d->rib(1, minirib) = 99.9;
+    d->rib(2, minirib) = 100.0;
+    d->rib(3, minirib) = 99.9;
+    Sheet s;
+    draw_middle_ribs(*d, s);
+    EXPECT_EQ(d->u(1, 5, midrib2d), 0.0);
+    EXPECT_EQ(d->u(3, 5, midrib2d), 0.0);
+    EXPECT_NE(d->u(2, 5, midrib2d), 0.0);
+    // Rib 2's slot: grid column 0, row 1, half a row higher: y = 100 + 90 - 45 - v.
+    int box16 = 0;
+    for (const auto& e : entities(s))
+        if (e.name == "LINE" && e.x1 > 5700.0 && e.x1 < 5740.0 + 350.0) {
+            ++box16;
+            EXPECT_GT(e.y1, 145.0 - 12.0);
+            EXPECT_LT(e.y1, 145.0 + 12.0);
+        }
+    EXPECT_GE(box16, 31);  // 29 outline segments and 2 trailing-edge closures
+}
+
+TEST(MiddleRibs, StretchedToThePanelsLengths) {
+    auto d = marked_wing();
+    d->rib(2, minirib) = 100.0;
+    d->rib(2, chord) = 120.0;  // the middle rib takes the mean chord, 110
+    Sheet s;
+    draw_middle_ribs(*d, s);
+    const double ext = edge_length(d->u, d->v, 2, midrib2d, 1, 14);
+    const double in = edge_length(d->u, d->v, 2, midrib2d, 17, 30);
+    EXPECT_NE(d->rib(2, mllenext), d->rib(2, mrlenext));
+    EXPECT_NEAR(ext, d->rib(2, mllenext), 1e-6 * ext);
+    EXPECT_NEAR(in, d->rib(2, mllenint), 1e-6 * in);
+    // Point 1 and the lower trailing edge stay where the scaled airfoil put them.
+    EXPECT_DOUBLE_EQ(d->u(2, 1, midrib2d), 110.0);
+    EXPECT_DOUBLE_EQ(d->u(2, 30, midrib2d), 110.0);
+}
+
+TEST(MiddleRibs, InletReshapedByWingType) {
+    const struct {
+        const char* type;
+        int np3;
+    } cases[] = {{"ds", 3}, {"ds", 4}, {"pc", 5}};
+    for (const auto& c : cases) {
+        auto d = marked_wing(c.type, c.np3);
+        d->rib(2, minirib) = 100.0;
+        Sheet s;
+        draw_middle_ribs(*d, s);
+        const int a = 14, b = 14 + c.np3 - 1;
+        auto U = [&](int j) { return d->u(2, j, midrib2d); };
+        auto V = [&](int j) { return d->v(2, j, midrib2d); };
+        // Every reshaped point lies on the line between the ends, at its share of the way.
+        auto on_share = [&](int j, int from, int to, double share) {
+            EXPECT_NEAR(U(j), U(from) + share * (U(to) - U(from)), 1e-9) << c.type << c.np3 << " " << j;
+            EXPECT_NEAR(V(j), V(from) + share * (V(to) - V(from)), 1e-9) << c.type << c.np3 << " " << j;
+        };
+        if (c.np3 == 3) on_share(a + 1, a, b, 0.5);
+        if (c.np3 == 4) on_share(a + 1, a, a + 3, 1.0 / 3.0), on_share(a + 2, a, a + 3, 2.0 / 3.0);
+        if (c.np3 == 5)
+            for (int k = 1; k <= 3; ++k) on_share(a + k, a, b, k / 4.0);
+    }
+}
+
+TEST(MiddleRibs, FirstEquidistantMarkOneMarkdistFromTheTrailingEdge) {
+    auto d = marked_wing();
+    d->rib(2, minirib) = 100.0;
+    Sheet s;
+    draw_middle_ribs(*d, s);
+    // Box 1-6 marks in colour 7 (with the dots of the rib number).
+    std::vector<Ent> m;
+    for (const auto& e : entities(s))
+        if (e.name == "POINT" && e.colour == 7 && e.x1 > 5700.0) m.push_back(e);
+    ASSERT_FALSE(m.empty());
+    const double u1 = d->u(2, 1, midrib2d), v1 = d->v(2, 1, midrib2d);
+    // The point one markdist (10 cm) along the extrados from point 1.
+    double run = 0.0, pu = 0.0, pv = 0.0, a = 0.0;
+    for (int j = 1; j <= 13; ++j) {
+        const double ua = d->u(2, j, midrib2d), va = d->v(2, j, midrib2d);
+        const double ub = d->u(2, j + 1, midrib2d), vb = d->v(2, j + 1, midrib2d);
+        const double l = std::hypot(ub - ua, vb - va);
+        if (run <= 10.0 && 10.0 < run + l) {
+            pu = ua + (ub - ua) * (10.0 - run) / l, pv = va + (vb - va) * (10.0 - run) / l;
+            a = std::atan((vb - va) / (ub - ua));
+        }
+        run += l;
+    }
+    const double x0 = 5740.0, y0 = 190.0 - 45.0;
+    int at_first = 0;
+    for (const auto& e : m) at_first += std::hypot(e.x1 - (x0 + pu - std::sin(a)), e.y1 - (y0 - (pv + std::cos(a)))) < 0.01;  // F12.2
+    EXPECT_EQ(at_first, 1);
+    for (const auto& e : m) EXPECT_GT(std::hypot(e.x1 - (x0 + u1), e.y1 - (y0 - v1)), 5.0);
+}
+
+TEST(MiddleRibMarks, PanelGetsTheEndAndLipMarksInBothBoxes) {
+    auto d = marked_wing();
+    d->rib(2, minirib) = 100.0;
+    Sheet s;
+    draw_middle_ribs(*d, s);
+    const auto es = entities(s);
+    // Panel 1 (the cell between ribs 1 and 2): trailing edges and lips, 4 per box.
+    int plan = 0, copy = 0;
+    const double x0 = panel_x0(*d, 1);
+    for (const auto& e : es)
+        if (e.name == "POINT" && e.colour == 4) (e.x1 < x0 + 100.0 ? plan : copy)++;
+    EXPECT_EQ(plan, 4);
+    EXPECT_EQ(copy, 4);
+    EXPECT_GT(count(es, "POINT", 1), 20);
+}
+
+TEST(MiddleRibs, SingleSurfaceWingHasNone) {
+    auto d = marked_wing("ss");
+    d->rib(2, minirib) = 100.0;
+    Sheet s;
+    draw_middle_ribs(*d, s);
+    EXPECT_TRUE(s.str().empty());
+}
+
+TEST(PieceEndMarks, OneCutGivesTwoSetsOfExtradosEndMarks) {
+    for (int cuts : {0, 1}) {
+        auto d = marked_wing();
+        d->shapemode = 1;
+        d->rib(2, shapegroup) = 1.0;  // panel 1
+        d->shapeupcuts(1) = cuts;
+        d->iupp(1, 3, 1) = 7;
+        Sheet s;
+        draw_piece_end_marks(*d, s);
+        // Copies (colour 7): 4 per piece; panels 0 and 2 one extrados and one intrados piece each.
+        EXPECT_EQ(count(entities(s), "POINT", 7), 4 * (2 + 2 + 2 + cuts)) << cuts;
+    }
+    auto d = marked_wing("ss");
+    d->shapemode = 1;
+    Sheet s;
+    draw_piece_end_marks(*d, s);
+    EXPECT_EQ(count(entities(s), "POINT", 7), 4 * 3);  // extrados only
+}
+
+// Crosses (pairs of colour-7 lines) by their centres.
+std::vector<std::pair<double, double>> crosses(const Sheet& s) {
+    std::vector<std::pair<double, double>> c;
+    for (const auto& e : entities(s))
+        if (e.name == "LINE" && e.colour == 7 && e.y1 == e.y2) c.push_back({(e.x1 + e.x2) / 2.0, e.y1});
+    return c;
+}
+
+TEST(ColourMarks, MarkOnARibCrossesBothItsPanelsInThePlanBoxOnly) {
+    auto d = marked_wing();
+    d->ncolext = 1;
+    d->colextrib(1) = 2;
+    d->colextn(1) = 2;
+    d->xpc1e(1, 1) = 30.0;
+    d->xpc1e(1, 2) = 50.0;
+    d->xpc2e(1, 2) = 1.0;  // a mark of another kind draws nothing here
+    Sheet s;
+    draw_colour_marks(*d, s);
+    const auto c = crosses(s);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(count(entities(s), "LINE", 7), 4);
+    // On the left edge of panel 2 and the right edge of panel 1, 30 % of the chord from the trailing
+    // edge along the extrados (about 30.4 cm of edge), in the extrados plan row.
+    EXPECT_NEAR(c[0].first, panel_x0(*d, 2) + d->u(2, 1, seaml), 1.0);
+    EXPECT_NEAR(c[1].first, panel_x0(*d, 1) + d->u(1, 1, seamr), 1.0);
+    for (const auto& p : c) {
+        EXPECT_LT(p.first, panel_x0(*d, 2) + 100.0);
+        EXPECT_GT(500.0 - p.second, 29.0);
+        EXPECT_LT(500.0 - p.second, 32.0);
+    }
+}
+
+TEST(ColourMarks, NoCrossOnPanelsThatDoNotExistNorWhereThePanelHasNoEdge) {
+    auto d = marked_wing();
+    d->ncolext = 1;
+    d->colextn(1) = 1;
+    d->xpc1e(1, 1) = 30.0;
+    d->colextrib(1) = 3;  // the tip rib: only panel 2 exists
+    {
+        Sheet s;
+        draw_colour_marks(*d, s);
+        ASSERT_EQ(crosses(s).size(), 1u);
+        EXPECT_EQ(s.str().find("nan"), std::string::npos);
+    }
+    d->icell0 = 1;  // no centre cell: rib 1 marks only panel 1
+    d->colextrib(1) = 1;
+    {
+        Sheet s;
+        draw_colour_marks(*d, s);
+        const auto c = crosses(s);
+        ASSERT_EQ(c.size(), 1u);
+        EXPECT_NEAR(c[0].first, panel_x0(*d, 1), 2.0);
+    }
+    // An intrados position in the inlet: the inlet runs back to 1.5 % of chord on rib 2.
+    d->ncolext = 0;
+    d->ncolint = 1;
+    d->colintrib(1) = 2;
+    d->colintn(1) = 1;
+    d->xpc1i(1, 1) = 99.2;
+    d->u(2, 15, airfoilpct) = 0.5, d->u(2, 16, airfoilpct) = 1.0, d->u(2, 17, airfoilpct) = 1.5;
+    {
+        Sheet s;
+        draw_colour_marks(*d, s);
+        EXPECT_TRUE(s.str().empty());
+    }
+    d->xpc1i(1, 1) = 97.0;  // just behind the lower lip: both panels
+    {
+        Sheet s;
+        draw_colour_marks(*d, s);
+        EXPECT_EQ(crosses(s).size(), 2u);
+    }
+    d->wingtype = "ss";  // no intrados colour marks
+    {
+        Sheet s;
+        draw_colour_marks(*d, s);
+        EXPECT_TRUE(s.str().empty());
+    }
+}
+
+}  // namespace
+}  // namespace zcp
