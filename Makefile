@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD = build
 ASAN = build-asan
 
-.PHONY: all run test bench golden clean
+.PHONY: all run test bench golden fuzz fuzz-build fuzz-smoke clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -27,6 +27,34 @@ bench:
 	cmake --build build-bench -j $(JOBS) --target zcp_bench
 	./build-bench/zcp_bench
 
+# The fuzz target (clang, libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer), built apart
+# from the program in build-fuzz/. `make fuzz` runs FUZZ_RUNS inputs (10^6) in FUZZ_JOBS processes,
+# each input bounded to 2 s, and fails when it found anything: the inputs that crash, hang, leak or
+# trip a sanitizer land in build-fuzz/findings/. `make fuzz-smoke` runs it for FUZZ_SECONDS (CI).
+FUZZ = build-fuzz
+FUZZ_RUNS ?= 1000000
+FUZZ_JOBS ?= 4
+FUZZ_SECONDS ?= 30
+FUZZ_DIR = $(abspath $(FUZZ))
+FUZZ_FLAGS = -timeout=2 -max_len=65536 -rss_limit_mb=2048 -ignore_crashes=1 -ignore_timeouts=1 \
+	-ignore_ooms=1 -artifact_prefix=$(FUZZ_DIR)/findings/
+FUZZ_RUN = ZCP_FUZZ_DIR=$(FUZZ_DIR)/scratch $(FUZZ_DIR)/zcp_fuzz $(FUZZ_FLAGS) -fork=$(FUZZ_JOBS)
+FUZZ_CHECK = n=$$(ls $(FUZZ)/findings | wc -l); echo "fuzz findings: $$n (in $(FUZZ)/findings)"; [ $$n -eq 0 ]
+
+fuzz-build:
+	cmake -S fuzz -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None >/dev/null
+	cmake --build $(FUZZ) -j $(JOBS)
+	rm -rf $(FUZZ)/seeds $(FUZZ)/scratch && fuzz/seeds.sh $(FUZZ)/seeds
+	mkdir -p $(FUZZ)/corpus $(FUZZ)/findings $(FUZZ)/scratch
+
+fuzz: fuzz-build
+	$(FUZZ_RUN) -runs=$(FUZZ_RUNS) $(FUZZ_DIR)/corpus $(FUZZ_DIR)/seeds
+	@$(FUZZ_CHECK)
+
+fuzz-smoke: fuzz-build
+	$(FUZZ_RUN) -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus $(FUZZ_DIR)/seeds
+	@$(FUZZ_CHECK)
+
 # Writes the golden lists of the example and the fixtures anew (after checking the plans by eye).
 golden:
 	cmake -S . -B build-golden -DCMAKE_BUILD_TYPE=Release -DUPDATE_GOLDEN=ON >/dev/null
@@ -34,4 +62,4 @@ golden:
 	cd build-golden && ctest -R '^golden_' --output-on-failure
 
 clean:
-	rm -rf $(BUILD) $(ASAN) build-bench build-golden
+	rm -rf $(BUILD) $(ASAN) build-bench build-golden $(FUZZ)

@@ -39,14 +39,21 @@ bool fast_fixed(char* p, double v, int w, int d) {
     if (d < 0 || d > 9 || w < d + 2) return false;
     const double t = std::fabs(v) * pow10[d];
     if (!(t < 4e15)) return false;
-    const double fl = std::floor(t);
+    const double fl = static_cast<double>(static_cast<std::uint64_t>(t));  // floor of t >= 0, without a call
     const double frac = t - fl;
     const double err = t * (4 * DBL_EPSILON) + DBL_MIN;
     if (std::fabs(frac - 0.5) <= err) return false;
     const std::uint64_t n = static_cast<std::uint64_t>(fl) + (frac > 0.5 ? 1 : 0);
-    const std::uint64_t scale = static_cast<std::uint64_t>(pow10[d]);
-    std::uint64_t ip = n / scale;
-    std::uint64_t fp = n - ip * scale;
+    // The quotient by a constant power of ten for the usual decimals, which the compiler turns
+    // into a multiplication.
+    std::uint64_t ip;
+    switch (d) {
+        case 2: ip = n / 100; break;
+        case 3: ip = n / 1000; break;
+        case 4: ip = n / 10000; break;
+        default: ip = n / static_cast<std::uint64_t>(pow10[d]); break;
+    }
+    std::uint64_t fp = n - ip * static_cast<std::uint64_t>(pow10[d]);
     char* q = p + w;
     for (int k = 0; k < d; ++k) {
         *--q = static_cast<char>('0' + fp % 10);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "geom/geom.h"
@@ -46,20 +47,49 @@ double arc_sagitta(double d, double len) {
 // chord; beyond, none passes or the one that passes gives the arc's height with the wrong sign,
 // and the height is solved directly. Returns false (height not set) when the cloth is not wider
 // than the chord by more than 0.01 and no candidate passes.
+//
+// The test a candidate passes, len sin(theta) / theta >= d, grows with the candidate's number, so
+// the first candidate that passes is found by halving the range. Where len and d agree to within
+// 1e-9 the computed test may waver from one candidate to the next in its last bits, and every
+// candidate is tried in turn as the search would otherwise not meet the same first one.
 bool bulge_height(double d, double len, double& h) {
     const double bb = 0.5 * std::sqrt(std::fabs(len * len - d * d));
     const double aa = len * d / (8.0 * bb + 1e-5);
     const double s = aa - bb;
-    for (int k = 0; k <= 300; ++k) {
-        const double c = ((k + 1e-5) / 300.0) * s * 4.0;
+    double c = 0.0, r = 0.0;
+    auto passes = [&](int k) {
+        c = ((k + 1e-5) / 300.0) * s * 4.0;
         const double theta = std::atan(0.5 * d / c);
-        const double r = len / (theta + theta);
-        if (std::sin(theta) * (r + r) >= d) {
-            h = r - c;
-            if (std::fabs(len - d) <= static_cast<double>(0.01f)) h = 0.0;
-            if (!(h < 0.0)) return true;
-            break;
+        r = len / (theta + theta);
+        return std::sin(theta) * (r + r) >= d;
+    };
+    int first = -1;
+    if (std::fabs(len - d) > 1e-9 * std::max(std::fabs(len), std::fabs(d)) && passes(300)) {
+        if (passes(0)) {
+            first = 0;
+        } else {
+            int lo = 0, hi = 300;  // the candidate lo fails, hi passes
+            while (hi - lo > 1) {
+                const int mid = (lo + hi) / 2;
+                if (passes(mid))
+                    hi = mid;
+                else
+                    lo = mid;
+            }
+            first = hi;
         }
+    } else {
+        for (int k = 0; k <= 300; ++k)
+            if (passes(k)) {
+                first = k;
+                break;
+            }
+    }
+    if (first >= 0) {
+        passes(first);
+        h = r - c;
+        if (std::fabs(len - d) <= static_cast<double>(0.01f)) h = 0.0;
+        if (!(h < 0.0)) return true;
     }
     if (!(len - d > static_cast<double>(0.01f))) return false;
     h = arc_sagitta(d, len);

@@ -21,8 +21,10 @@ inline double f32(double x) {
 
 // The integer part of a real read from the input (truncated toward zero), for counts and indices
 // held as reals; a value beyond the int range gives the nearest limit instead of undefined
-// behaviour, so a range check or a table's bounds reject it.
+// behaviour, so a range check or a table's bounds reject it; so does NaN, which gives the lowest
+// limit as the processor's own conversion does.
 inline int trunc_int(double v) {
+    if (v != v) return -2147483647 - 1;
     if (v >= 2147483647.0) return 2147483647;
     if (v <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int>(v);

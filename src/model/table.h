@@ -15,6 +15,10 @@ namespace zcp {
 
 [[noreturn]] void throw_table_index(const char* table, int dim, int index, int lo, int hi);
 
+// Zero-filled storage of n elements of `size` bytes for a table, and its release.
+void* table_storage(std::size_t n, std::size_t size);
+void free_table_storage(void* p, std::size_t n, std::size_t size);
+
 template <class T, int Rank>
 class Table {
     static_assert(std::is_trivially_copyable_v<T>, "tables hold plain numbers");
@@ -29,10 +33,9 @@ public:
             n *= static_cast<std::size_t>(ext_[k]);
         }
         size_ = n;
-        data_ = static_cast<T*>(std::calloc(n, sizeof(T)));
-        if (!data_) throw std::bad_alloc();
+        data_ = static_cast<T*>(table_storage(n, sizeof(T)));
     }
-    ~Table() { std::free(data_); }
+    ~Table() { free_table_storage(data_, size_, sizeof(T)); }
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 

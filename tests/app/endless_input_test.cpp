@@ -5,9 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <thread>
+
+#include "../child_run.h"
 
 namespace fs = std::filesystem;
 
@@ -37,36 +37,17 @@ std::string slurp(const fs::path& p) {
 }
 
 struct ChildRun {
-    bool exited = false;  // false when a signal (the alarm) ended it
+    bool exited = false;
     int status = -1;
     long peak_kb = 0;
     std::string err;
 };
 
-// Runs the program in `dir`, killed by SIGALRM after kTimeLimitS seconds.
+// Runs the program in `dir` within kTimeLimitS seconds; stdout is dropped, stderr kept.
 ChildRun run_bounded(const fs::path& dir) {
-    const fs::path out = dir.string() + ".stdout", err = dir.string() + ".stderr";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGPIPE, SIG_DFL);
-        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (o < 0 || e < 0 || chdir(dir.c_str()) != 0) _exit(125);
-        dup2(o, 1);
-        dup2(e, 2);
-        alarm(kTimeLimitS);
-        execl(ZCP_EXE, ZCP_EXE, static_cast<char*>(nullptr));
-        _exit(126);
-    }
-    ChildRun r;
-    int st = 0;
-    rusage ru{};
-    if (pid < 0 || wait4(pid, &st, 0, &ru) != pid) return r;
-    r.exited = WIFEXITED(st);
-    r.status = r.exited ? WEXITSTATUS(st) : -1;
-    r.peak_kb = ru.ru_maxrss;
-    r.err = slurp(err);
-    fs::remove(out);
+    const fs::path err = dir.string() + ".stderr";
+    const zcp::test::ChildRun c = zcp::test::run_bounded(dir.string(), "/dev/null", err.string(), kTimeLimitS);
+    ChildRun r{c.exited, c.status, c.peak_kb, slurp(err)};
     fs::remove(err);
     return r;
 }

@@ -1,0 +1,63 @@
+// The inputs the fuzzer found faults with (tests/fuzz/cases/*.in, one wing each: the geometry file,
+// a line "#airfoil#", the airfoil file), run by the built program in a scratch folder. Each run must
+// end by itself within the time bound, with status 0 and nothing on stderr, or with status 1 and
+// one line on stderr: never a signal, a sanitizer report or another status.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../fuzz/fuzz_input.h"
+#include "../child_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned kTimeLimitS = 120;
+
+std::vector<fs::path> cases() {
+    std::vector<fs::path> v;
+    for (const auto& e : fs::directory_iterator(fs::path(ZCP_SOURCE_DIR) / "tests" / "fuzz" / "cases"))
+        if (e.path().extension() == ".in") v.push_back(e.path());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(FuzzFindings, EveryInputEndsTheRunCleanly) {
+    const std::vector<fs::path> inputs = cases();
+    ASSERT_FALSE(inputs.empty());
+    for (const fs::path& in : inputs) {
+        const fs::path dir = fs::path(::testing::TempDir()) / ("zcp-fuzz-case-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        zcp_fuzz::write_wing(slurp(in), dir.string() + "/");
+        const fs::path err = dir.string() + ".stderr";
+        const zcp::test::ChildRun r = zcp::test::run_bounded(dir.string(), "/dev/null", err.string(), kTimeLimitS);
+        const std::string msg = slurp(err);
+        fs::remove(err);
+        ASSERT_TRUE(r.exited) << in.filename() << ": ended by a signal\n" << msg;
+        const int status = r.status;
+        EXPECT_TRUE(status == 0 || status == 1) << in.filename() << ": status " << status << "\n" << msg;
+        const auto lines = std::count(msg.begin(), msg.end(), '\n');
+        EXPECT_EQ(lines, status == 0 ? 0 : 1) << in.filename() << ":\n" << msg;
+        EXPECT_EQ(msg.find("Sanitizer"), std::string::npos) << in.filename() << ":\n" << msg;
+        EXPECT_EQ(msg.find("runtime error"), std::string::npos) << in.filename() << ":\n" << msg;
+        fs::remove_all(dir);
+    }
+}
+
+}  // namespace
