@@ -270,6 +270,7 @@ TEST(SheetTexts, NotesWidthsAndLegend) {
     d->markstypes.typm6(mkpoints) = 2.0;
     d->markstypes.typm1(mkpoints) = 1;
     d->markstypes.typm2(mkpoints) = 1.0;
+    d->markstypes.typm4(mkpoints) = 1;  // dots as POINT entities
     Sheet sheet;
     write_sheet_texts(*d, sheet);
     const auto t = texts(sheet);
@@ -294,6 +295,37 @@ TEST(SheetTexts, NotesWidthsAndLegend) {
     ASSERT_NE(n3, nullptr);
     EXPECT_NEAR(n3->x, 7860.0, 1e-9);
     EXPECT_NEAR(n3->y, 800.0 + 3 * 890.9500122070312 + 75.0 - 700.0, 0.006);
+
+    // The three columns and their titles: x, running offset and height of each.
+    const double y4 = 800.0 + 3 * 890.9500122070312 - 700.0;
+    struct Place {
+        const char* s;
+        double x, acc, h;
+    } places[] = {{"PLANS GENERAL NOTES", 7060.0, 0.0, 8.0},
+                  {"1-1: Planform and vault view (informative)", 7060.0, 30.0, 20.0 / 3.0},
+                  {"UNITS", 7460.0, 0.0, 8.0},
+                  {"Main units are centimeters. Scale x10 to use in mm", 7460.0, 30.0, 20.0 / 3.0},
+                  {"WIDTHS FOR SEWING AND OFFSETS", 7460.0, 60.0, 8.0},
+                  {"Lateral width in extrados (mm):   7.50", 7460.0, 90.0, 20.0 / 3.0},
+                  {"Distance between equidistant points (cm):  12.50", 7460.0, 240.0, 20.0 / 3.0},
+                  {"\"ROMAN\" NUMBERS CODIFICATION", 7860.0, 0.0, 8.0},
+                  {"Numbering panels, ribs, mini-ribs, V-ribs", 7860.0, 15.0, 8.0},
+                  {"Number   1 =", 7860.0, 45.0, 20.0 / 3.0}};
+    for (const Place& p : places) {
+        const Text* x = find(t, p.s);
+        ASSERT_NE(x, nullptr) << p.s;
+        EXPECT_NEAR(x->x, p.x, 1e-9) << p.s;
+        EXPECT_NEAR(x->y, y4 + p.acc, 0.006) << p.s;
+        EXPECT_NEAR(x->h, p.h, 0.005) << p.s;
+    }
+    // The dot code of a legend number starts 100 to the right of its text, on the same line.
+    const auto e = test::parse_entities(sheet.str());
+    std::size_t k = 0;
+    while (k < e.size() && !(e[k].name == "TEXT" && e[k].value(1)->rfind("Number   1 =", 0) == 0)) ++k;
+    ASSERT_LT(k + 1, e.size());
+    EXPECT_EQ(e[k + 1].name, "POINT");
+    EXPECT_NEAR(e[k + 1].num(10), 7960.0, 1e-9);
+    EXPECT_NEAR(-e[k + 1].num(20), y4 + 45.0, 0.006);
 }
 
 }  // namespace
