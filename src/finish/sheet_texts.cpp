@@ -10,25 +10,31 @@ namespace {
 // The running offset of a list: a list line stands at y = (acc - 700) L + the title's y.
 double list_y(float acc, double l, double titley) { return static_cast<double>(acc - 700.0f) * l + titley; }
 
-// Box 1-1: the wing's name and its flat area, span, aspect ratio and number of cells.
+// Box 1-1: the wing's name and its flat area, span, aspect ratio and number of cells, in two
+// columns: the brand and the labels at x0, the model and the values 170 to the right (unscaled).
 void box11_data(const Design& d, Sheet& sheet, double x0, double y0) {
     const double l = d.sheetscale;
+    const double x1 = x0 + 170.0;
     txt(sheet, x0, y0 - 300.0 * l, 10.0, 0.0, d.brand, 7);
-    txt(sheet, x0 + 170.0, y0 - 300.0 * l, 10.0, 0.0, d.model, 7);
+    txt(sheet, x1, y0 - 300.0 * l, 10.0, 0.0, d.model, 7);
     std::string t;
-    Rec(t).A("Flat area (m2) : ").F(d.flatarea, 5, 2);
-    txt(sheet, x0, y0 - 280.0 * l, 10.0, 0.0, t, 7);
+    txt(sheet, x0, y0 - 280.0 * l, 10.0, 0.0, "Flat area (m2) : ", 7);
+    Rec(t).F(d.flatarea, 5, 2);
+    txt(sheet, x1, y0 - 280.0 * l, 10.0, 0.0, t, 7);
     t.clear();
-    Rec(t).A("Flat span (m) : ").F(d.flatspan, 5, 2);
-    txt(sheet, x0, y0 - 260.0 * l, 10.0, 0.0, t, 7);
+    txt(sheet, x0, y0 - 260.0 * l, 10.0, 0.0, "Flat span (m) : ", 7);
+    Rec(t).F(d.flatspan, 5, 2);
+    txt(sheet, x1, y0 - 260.0 * l, 10.0, 0.0, t, 7);
     t.clear();
-    Rec(t).A("Flat aspect ratio : ").F(d.flatar, 5, 2);
-    txt(sheet, x0, y0 - 240.0 * l, 10.0, 0.0, t, 7);
+    txt(sheet, x0, y0 - 240.0 * l, 10.0, 0.0, "Flat aspect ratio : ", 7);
+    Rec(t).F(d.flatar, 5, 2);
+    txt(sheet, x1, y0 - 240.0 * l, 10.0, 0.0, t, 7);
     // Rib 1 on the centre line: the zero-width centre cell is not counted.
     const int cells = d.rib(1, planx) <= static_cast<double>(0.01f) ? 2 * d.nhalfribs - 2 : 2 * d.nhalfribs - 1;
     t.clear();
-    Rec(t).A("Cells number : ").I(cells, 3);
-    txt(sheet, x0, y0 - 220.0 * l, 10.0, 0.0, t, 7);
+    txt(sheet, x0, y0 - 220.0 * l, 10.0, 0.0, "Cells number : ", 7);
+    Rec(t).I(cells, 3);
+    txt(sheet, x1, y0 - 220.0 * l, 10.0, 0.0, t, 7);
 }
 
 // The edge names of a panel box: the leading edge at the top for the extrados boxes, the trailing

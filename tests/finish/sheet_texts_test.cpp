@@ -109,10 +109,13 @@ TEST(SheetTexts, TitlesAtTheirPlacesInWritingOrder) {
               (std::vector<std::string>{"Trailing edge", "Leading edge"}));
 }
 
-// Box 1-1: a wing with its rib 1 on the centre line counts 2 nhalfribs - 2 cells, else one more.
+// Box 1-1 in two columns: the brand and the labels at the title's x, the model and the values 170
+// to the right (not scaled), one line each 20 (scaled) apart. A wing with its rib 1 on the centre
+// line counts 2 nhalfribs - 2 cells, else one more.
 TEST(SheetTexts, Box11Data) {
     for (double planx1 : {0.0, static_cast<double>(0.01f), 0.01, 15.0}) {
         auto d = wing(5);
+        d->sheetscale = 0.5;
         d->rib(1, planx) = planx1;
         d->flatarea = 23.8512;
         d->flatspan = 11.0;
@@ -121,10 +124,32 @@ TEST(SheetTexts, Box11Data) {
         write_sheet_texts(*d, sheet);
         const auto t = texts(sheet);
         const bool centre = planx1 < 0.01;  // the single-precision 0.01 lies just below
-        EXPECT_EQ(between(t, "1-1 PLANFORM AND VAULT", "1-2 RIBS"),
-                  (std::vector<std::string>{"Brandname", "Modelname", "Flat area (m2) : 23.85",
-                                            "Flat span (m) : 11.00", "Flat aspect ratio :  5.07",
-                                            centre ? "Cells number :   8" : "Cells number :   9"}));
+        struct Place {
+            std::string s;
+            double x, y;
+        };
+        const std::vector<Place> want = {
+            {"Brandname", 0.0, 250.0},         {"Modelname", 170.0, 250.0}, {"Flat area (m2) :", 0.0, 260.0},
+            {"23.85", 170.0, 260.0},           {"Flat span (m) :", 0.0, 270.0}, {"11.00", 170.0, 270.0},
+            {"Flat aspect ratio :", 0.0, 280.0}, {" 5.07", 170.0, 280.0},   {"Cells number :", 0.0, 290.0},
+            {centre ? "  8" : "  9", 170.0, 290.0}};
+        std::vector<Place> got;
+        bool in = false;
+        for (const auto& x : t) {
+            if (x.s == "1-2 RIBS") break;
+            if (in) {
+                got.push_back({x.s, x.x, x.y});
+                EXPECT_EQ(x.h, 10.0) << x.s;
+                EXPECT_EQ(x.colour, 7) << x.s;
+            }
+            in = in || x.s == "1-1 PLANFORM AND VAULT";
+        }
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t k = 0; k < want.size(); ++k) {
+            EXPECT_EQ(got[k].s, want[k].s);
+            EXPECT_NEAR(got[k].x, want[k].x, 1e-9) << want[k].s;
+            EXPECT_NEAR(got[k].y, want[k].y, 1e-9) << want[k].s;
+        }
     }
 }
 
@@ -245,6 +270,7 @@ TEST(SheetTexts, NotesWidthsAndLegend) {
     d->markstypes.typm6(mkpoints) = 2.0;
     d->markstypes.typm1(mkpoints) = 1;
     d->markstypes.typm2(mkpoints) = 1.0;
+    d->markstypes.typm4(mkpoints) = 1;  // dots as POINT entities
     Sheet sheet;
     write_sheet_texts(*d, sheet);
     const auto t = texts(sheet);
@@ -269,6 +295,37 @@ TEST(SheetTexts, NotesWidthsAndLegend) {
     ASSERT_NE(n3, nullptr);
     EXPECT_NEAR(n3->x, 7860.0, 1e-9);
     EXPECT_NEAR(n3->y, 800.0 + 3 * 890.9500122070312 + 75.0 - 700.0, 0.006);
+
+    // The three columns and their titles: x, running offset and height of each.
+    const double y4 = 800.0 + 3 * 890.9500122070312 - 700.0;
+    struct Place {
+        const char* s;
+        double x, acc, h;
+    } places[] = {{"PLANS GENERAL NOTES", 7060.0, 0.0, 8.0},
+                  {"1-1: Planform and vault view (informative)", 7060.0, 30.0, 20.0 / 3.0},
+                  {"UNITS", 7460.0, 0.0, 8.0},
+                  {"Main units are centimeters. Scale x10 to use in mm", 7460.0, 30.0, 20.0 / 3.0},
+                  {"WIDTHS FOR SEWING AND OFFSETS", 7460.0, 60.0, 8.0},
+                  {"Lateral width in extrados (mm):   7.50", 7460.0, 90.0, 20.0 / 3.0},
+                  {"Distance between equidistant points (cm):  12.50", 7460.0, 240.0, 20.0 / 3.0},
+                  {"\"ROMAN\" NUMBERS CODIFICATION", 7860.0, 0.0, 8.0},
+                  {"Numbering panels, ribs, mini-ribs, V-ribs", 7860.0, 15.0, 8.0},
+                  {"Number   1 =", 7860.0, 45.0, 20.0 / 3.0}};
+    for (const Place& p : places) {
+        const Text* x = find(t, p.s);
+        ASSERT_NE(x, nullptr) << p.s;
+        EXPECT_NEAR(x->x, p.x, 1e-9) << p.s;
+        EXPECT_NEAR(x->y, y4 + p.acc, 0.006) << p.s;
+        EXPECT_NEAR(x->h, p.h, 0.005) << p.s;
+    }
+    // The dot code of a legend number starts 100 to the right of its text, on the same line.
+    const auto e = test::parse_entities(sheet.str());
+    std::size_t k = 0;
+    while (k < e.size() && !(e[k].name == "TEXT" && e[k].value(1)->rfind("Number   1 =", 0) == 0)) ++k;
+    ASSERT_LT(k + 1, e.size());
+    EXPECT_EQ(e[k + 1].name, "POINT");
+    EXPECT_NEAR(e[k + 1].num(10), 7960.0, 1e-9);
+    EXPECT_NEAR(-e[k + 1].num(20), y4 + 45.0, 0.006);
 }
 
 }  // namespace
