@@ -53,6 +53,51 @@ TEST(Strips, RectangularCellKeepsContourLengthsAndSpacing) {
     EXPECT_NEAR(d->rib(2, cellwidthe), 25.0, 1e-9);
 }
 
+// The strips of a cell sum as the development does: the feet by (s^2 + w^2 - d^2) / 2w from left to
+// right and each corner from the origin on, (x0 + foot cos t) - height sin t. Twisted quads of a
+// warped cell, laid by these sums written out, give the same bits; flatt's order of the sums gives
+// other last bits on some of them.
+TEST(Strips, SumsInTheDevelopmentsOrder) {
+    auto d = std::make_unique<Design>();
+    d->nhalfribs = 1;
+    const int n = 24;
+    for (int i = 0; i <= 1; ++i) {
+        d->airpts(i, 1) = n, d->airpts(i, 2) = n, d->airpts(i, 3) = 1, d->airpts(i, 5) = n;
+        for (int j = 1; j <= n; ++j) {
+            d->x(i, j) = 21.3 * i + 0.37 * std::sin(1.7 * j + i);
+            d->y(i, j) = 3.1 * j + 0.29 * i * j;
+            d->z(i, j) = 1.9 * std::cos(0.45 * j) + 0.7 * i;
+        }
+    }
+    develop_strips(*d);
+    auto dist = [&](int ia, int ja, int ib, int jb) {
+        const double dx = d->x(ib, jb) - d->x(ia, ja), dy = d->y(ib, jb) - d->y(ia, ja), dz = d->z(ib, jb) - d->z(ia, ja);
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    };
+    double x0 = 0.0, y0 = 0.0, a = 0.0;
+    int other = 0;
+    for (int j = 1; j <= n - 1; ++j) {
+        const double w = dist(0, j, 1, j), d1 = dist(0, j, 1, j + 1), sr = dist(1, j, 1, j + 1);
+        const double d2 = dist(1, j, 0, j + 1), sl = dist(0, j, 0, j + 1);
+        const double fr = (sr * sr + w * w - d1 * d1) / (2.0 * w), ar = w - fr, hr = std::sqrt(sr * sr - fr * fr);
+        const double fl = (d2 * d2 + w * w - sl * sl) / (2.0 * w), al = w - fl, hl = std::sqrt(d2 * d2 - fl * fl);
+        const double ca = std::cos(a), sa = std::sin(a);
+        const double pl2x = x0 + al * ca - hl * sa, pl2y = y0 + hl * ca + al * sa;
+        const double pr2x = x0 + ar * ca - hr * sa, pr2y = y0 + hr * ca + ar * sa;
+        EXPECT_EQ(d->pl2x(0, j), pl2x) << j;
+        EXPECT_EQ(d->pl2y(0, j), pl2y) << j;
+        EXPECT_EQ(d->pr2x(0, j), pr2x) << j;
+        EXPECT_EQ(d->pr2y(0, j), pr2y) << j;
+        const double fr2 = (sr * sr + (w * w - d1 * d1)) / (2.0 * w), fl2 = (d2 * d2 + (w * w - sl * sl)) / (2.0 * w);
+        const double hr2 = std::sqrt(sr * sr - fr2 * fr2), hl2 = std::sqrt(d2 * d2 - fl2 * fl2);
+        other += ((ca * (w - fl2) - sa * hl2) + x0 != pl2x) || ((ca * hl2 + sa * (w - fl2)) + y0 != pl2y) ||
+                 ((ca * (w - fr2) - sa * hr2) + x0 != pr2x) || ((ca * hr2 + sa * (w - fr2)) + y0 != pr2y);
+        x0 = pl2x, y0 = pl2y;
+        a = std::atan((pr2y - pl2y) / (pr2x - pl2x));
+    }
+    EXPECT_GT(other, 0);
+}
+
 // A base that points backwards turns the next strip by pi: the plane strip below narrows from 1 to
 // -0.5 in x, so its second base runs towards -x, and the next strip is laid as its mirror.
 TEST(Strips, BackwardBaseLaysNextStripTurnedByPi) {
