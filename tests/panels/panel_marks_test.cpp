@@ -2,6 +2,7 @@
 // colour marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -99,6 +100,55 @@ TEST(MiddleRibs, StretchedToThePanelsLengths) {
     // Point 1 and the lower trailing edge stay where the scaled airfoil put them.
     EXPECT_DOUBLE_EQ(d->u(2, 1, midrib2d), 110.0);
     EXPECT_DOUBLE_EQ(d->u(2, 30, midrib2d), 110.0);
+}
+
+// The middle rib as the Part lays it, written out: the inner rib's airfoil at the mean chord and
+// thickness, then each side scaled segment by segment from its fixed end, the signs counted along
+// the rising point numbers (a zero difference counting as negative). The inner rib here has a
+// vertical intrados segment at the lower lip, where the sense of the signs shows.
+TEST(MiddleRibs, StretchFollowsTheSegmentRule) {
+    auto d = marked_wing();
+    d->rib(2, minirib) = 100.0;
+    d->rib(2, chord) = 120.0;
+    d->rib(2, thickpct) = 13.0;
+    const int np1 = 30, np2 = 14, np5 = 17;
+    d->u(1, np5 + 1, airfoilpct) = d->u(1, np5, airfoilpct);
+    std::vector<double> pu(np1 + 1), pv(np1 + 1);
+    const double c = 100.0 + 120.0;
+    for (int j = 1; j <= np1; ++j) {
+        pu[j] = 0.5 * d->u(1, j, airfoilpct) * c / 100.0;
+        pv[j] = 0.5 * (11.0 + 13.0) / 11.0 * d->v(1, j, airfoilpct) * 0.5 * c / 100.0;
+    }
+    Sheet s;
+    draw_middle_ribs(*d, s);
+    auto lay = [&](int jfix, int jend, double r) {
+        const int step = jend > jfix ? 1 : -1;
+        std::vector<double> len(np1 + 1), a(np1 + 1), sx(np1 + 1), sy(np1 + 1);
+        for (int lo = std::min(jfix, jend); lo < std::max(jfix, jend); ++lo) {
+            const double du = pu[lo + 1] - pu[lo], dv = pv[lo + 1] - pv[lo];
+            len[lo] = std::sqrt(du * du + dv * dv);
+            a[lo] = du == 0.0 ? 1.5707963267948966 : std::fabs(std::atan(dv / du));
+            sx[lo] = du > 0.0 ? 1.0 : -1.0;
+            sy[lo] = dv > 0.0 ? 1.0 : -1.0;
+        }
+        for (int j = jfix; j != jend; j += step) {
+            const int lo = std::min(j, j + step);
+            if (step > 0) {
+                pu[j + 1] = pu[j] + r * len[lo] * (sx[lo] * std::cos(a[lo]));
+                pv[j + 1] = pv[j] + r * len[lo] * (sy[lo] * std::sin(a[lo]));
+            } else {
+                pu[j - 1] = pu[j] - r * len[lo] * (sx[lo] * std::cos(a[lo]));
+                pv[j - 1] = pv[j] - r * len[lo] * (sy[lo] * std::sin(a[lo]));
+            }
+        }
+    };
+    lay(1, np2, static_cast<double>(static_cast<float>(d->rib(2, mllenext) / d->rib(2, mrlenext))));
+    lay(np1, np5, static_cast<double>(static_cast<float>(d->rib(2, mllenint) / d->rib(2, mrlenint))));
+    for (int j = 1; j <= np1; ++j) {
+        if (j > np2 && j < np5) continue;  // the inner inlet points are reshaped
+        EXPECT_EQ(d->u(2, j, midrib2d), pu[j]) << j;
+        EXPECT_EQ(d->v(2, j, midrib2d), pv[j]) << j;
+    }
 }
 
 TEST(MiddleRibs, InletReshapedByWingType) {
