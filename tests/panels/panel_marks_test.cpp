@@ -281,6 +281,45 @@ TEST(ColourMarks, MarkOnARibCrossesBothItsPanelsInThePlanBoxOnly) {
     }
 }
 
+// Each cross lies along its own seam edge from the edge's point B by the mark's distance from
+// airfoil point B (on the segment holding 70 % of the airfoil's first axis) times the chord of the
+// panel's own rib: rib 2 (150 cm) for panel 2, rib 1 (80 cm) for panel 1.
+TEST(ColourMarks, CrossDistanceScalesWithEachPanelsRib) {
+    auto d = marked_wing();
+    d->rib(1, chord) = 80.0;
+    d->rib(2, chord) = 150.0;
+    d->ncolext = 1;
+    d->colextrib(1) = 2;
+    d->colextn(1) = 1;
+    d->xpc1e(1, 1) = 30.0;
+    Sheet s;
+    draw_colour_marks(*d, s);
+    const auto c = crosses(s);
+    ASSERT_EQ(c.size(), 2u);
+    int b = 0;
+    for (int j = 1; j <= 13; ++j)
+        if (100.0 - d->u(2, j, airfoilpct) <= 30.0 && 30.0 < 100.0 - d->u(2, j + 1, airfoilpct)) b = j;
+    ASSERT_GT(b, 0);
+    const double ua = d->u(2, b, airfoilpct), va = d->v(2, b, airfoilpct);
+    const double ub = d->u(2, b + 1, airfoilpct), vb = d->v(2, b + 1, airfoilpct);
+    const double yq = va + (70.0 - ua) * (vb - va) / (ub - ua);
+    const double along = std::hypot(70.0 - ua, yq - va);
+    ASSERT_GT(along, 1.0);
+    const struct {
+        int panel, layer;
+        double chord;
+    } edges[] = {{2, seaml, 150.0}, {1, seamr, 80.0}};
+    for (int k = 0; k < 2; ++k) {
+        const auto& e = edges[k];
+        const double eu = c[k].first - panel_x0(*d, e.panel), ev = 500.0 - c[k].second;
+        const double pu = d->u(e.panel, b, e.layer), pv = d->v(e.panel, b, e.layer);
+        EXPECT_NEAR(std::hypot(eu - pu, ev - pv), e.chord / 100.0 * along, 0.01) << e.panel;
+        // towards point B + 1 along the edge
+        const double tu = d->u(e.panel, b + 1, e.layer) - pu, tv = d->v(e.panel, b + 1, e.layer) - pv;
+        EXPECT_GT((eu - pu) * tu + (ev - pv) * tv, 0.0) << e.panel;
+    }
+}
+
 TEST(ColourMarks, NoCrossOnPanelsThatDoNotExistNorWhereThePanelHasNoEdge) {
     auto d = marked_wing();
     d->ncolext = 1;
