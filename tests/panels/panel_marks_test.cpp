@@ -220,6 +220,20 @@ TEST(MiddleRibMarks, PanelGetsTheEndAndLipMarksInBothBoxes) {
     EXPECT_EQ(plan, 4);
     EXPECT_EQ(copy, 4);
     EXPECT_GT(count(es, "POINT", 1), 20);
+    // Each end mark lies one markinset from its panelmid point, drawn from panel 1's origins.
+    const double ye = 500.0, yi = 500.0 + 890.9500122070313;
+    const struct {
+        int j;
+        double y0;
+    } ends[] = {{1, ye}, {14, ye}, {30, yi}, {17, yi}};
+    for (double bx : {x0 + 2520.0, x0})
+        for (const auto& e : ends) {
+            const double px = bx + d->u(2, e.j, panelmid), py = e.y0 - d->v(2, e.j, panelmid);
+            int near = 0;
+            for (const auto& m : es)
+                if (m.name == "POINT" && m.colour == 4) near += std::fabs(std::hypot(m.x1 - px, m.y1 - py) - 1.0) < 0.02;
+            EXPECT_EQ(near, 1) << bx << " " << e.j;
+        }
 }
 
 TEST(MiddleRibs, SingleSurfaceWingHasNone) {
