@@ -111,10 +111,11 @@ void flatt(int irow, int ncol, const Table2<double>& rx, const Table2<double>& r
 // L1 R1 L2 with their 3D side lengths on the left of the base. Writes column col of row `row` of the
 // eight corner tables and moves (x0, y0, t) on to the next quad's base L2 R2 (the arc tangent of its
 // slope, no quadrant correction). A zero base, a flat triangle or a zero new base stay finite.
+// origin_first selects the panel development's order of the sums (see unfold_quad.cpp).
 void unfold_quad(const double (&l1)[3], const double (&l2)[3], const double (&r1)[3], const double (&r2)[3], int row,
                  int col, double& x0, double& y0, double& t, Table2<double>& pl1x, Table2<double>& pl1y,
                  Table2<double>& pl2x, Table2<double>& pl2y, Table2<double>& pr1x, Table2<double>& pr1y,
-                 Table2<double>& pr2x, Table2<double>& pr2y);
+                 Table2<double>& pr2x, Table2<double>& pr2y, bool origin_first = false);
 
 // ---------------------------------------------------------------- ballooned cell surface
 

@@ -20,10 +20,13 @@ inline double dist3(const double (&a)[3], const double (&b)[3]) {
 // and t to the arc tangent of the slope of the new base L2 R2 (in (-pi/2, pi/2), no quadrant
 // correction). Degenerate quads stay finite: a base of zero length puts both feet at L1, a height
 // whose square rounds below zero is 0, and a new base of zero length keeps the direction t.
+// The panel development sums in its own order (origin_first): the cosine rule as (s^2 + w^2) - d^2
+// and each corner as (x0 + foot * cos t) - height * sin t, where flatt sums s^2 + (w^2 - d^2) and
+// (cos t * foot - sin t * height) + x0; the two differ only in the last bits.
 void unfold_quad(const double (&l1)[3], const double (&l2)[3], const double (&r1)[3], const double (&r2)[3], int row,
                  int col, double& x0, double& y0, double& t, Table2<double>& pl1x, Table2<double>& pl1y,
                  Table2<double>& pl2x, Table2<double>& pl2y, Table2<double>& pr1x, Table2<double>& pr1y,
-                 Table2<double>& pr2x, Table2<double>& pr2y) {
+                 Table2<double>& pr2x, Table2<double>& pr2y, bool origin_first) {
     const double d1 = dist3(l1, r1);  // base
     const double d2 = dist3(l1, r2);
     const double d3 = dist3(r1, r2);  // right side
@@ -31,8 +34,13 @@ void unfold_quad(const double (&l1)[3], const double (&l2)[3], const double (&r1
     const double d5 = dist3(l1, l2);  // left side
 
     // Feet of R2 and L2 on the base, measured from R1 back towards L1 (cosine rule).
-    const double a = (d1 == 0.0) ? d1 : (d3 * d3 + (d1 * d1 - d2 * d2)) / (2.0 * d1);
-    const double c = (d1 == 0.0) ? d1 : (d4 * d4 + (d1 * d1 - d5 * d5)) / (2.0 * d1);
+    auto foot = [&](double side, double diag) {
+        if (d1 == 0.0) return d1;
+        const double num = origin_first ? (side * side + d1 * d1) - diag * diag : side * side + (d1 * d1 - diag * diag);
+        return num / (2.0 * d1);
+    };
+    const double a = foot(d3, d2);
+    const double c = foot(d4, d5);
     const double b = d1 - a;
     const double e = d1 - c;
     const double hr2 = d3 * d3 - a * a, hl2 = d4 * d4 - c * c;
@@ -44,10 +52,18 @@ void unfold_quad(const double (&l1)[3], const double (&l2)[3], const double (&r1
     pl1y(row, col) = y0;
     pr1x(row, col) = ct * d1 + x0;
     pr1y(row, col) = st * d1 + y0;
-    const double l2x = (ct * e - st * hl) + x0;
-    const double l2y = (ct * hl + st * e) + y0;
-    const double r2x = (ct * b - st * hr) + x0;
-    const double r2y = (ct * hr + st * b) + y0;
+    double l2x, l2y, r2x, r2y;
+    if (origin_first) {
+        l2x = (x0 + e * ct) - hl * st;
+        l2y = (y0 + hl * ct) + e * st;
+        r2x = (x0 + b * ct) - hr * st;
+        r2y = (y0 + hr * ct) + b * st;
+    } else {
+        l2x = (ct * e - st * hl) + x0;
+        l2y = (ct * hl + st * e) + y0;
+        r2x = (ct * b - st * hr) + x0;
+        r2y = (ct * hr + st * b) + y0;
+    }
     pl2x(row, col) = l2x;
     pl2y(row, col) = l2y;
     pr2x(row, col) = r2x;

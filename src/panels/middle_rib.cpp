@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/numbers.h"
 #include "panels/panels.h"
@@ -14,6 +16,35 @@ double stretch_ratio(double panel, double rib) { return (rib == 0.0) ? 1.0 : f32
 void set_point(Design& d, int i, int j, int layer, double u, double v) {
     d.u(i, j, layer) = u;
     d.v(i, j, layer) = v;
+}
+
+// Scales one side of midrib2d of row i by r about its point jfix, towards jend (either sense). Every
+// segment is taken first, in the sense of rising point numbers: its length L, a = |atan(dv/du)|
+// (pi/2 when du = 0) and the signs sx, sy of du, dv (+1 when positive, else -1). The points are then
+// laid again from jfix: the next point is the point before plus r L (sx cos a, sy sin a) when the
+// walk rises, minus it when it falls.
+void stretch_side(Design& d, int i, int jfix, int jend, double r) {
+    struct Seg {
+        double len, a, sx, sy;
+    };
+    const int step = (jend >= jfix) ? 1 : -1;
+    const int n = (jend - jfix) * step;
+    if (n <= 0) return;
+    std::vector<Seg> segs(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const int j = jfix + k * step, lo = std::min(j, j + step);
+        const double du = d.u(i, lo + 1, midrib2d) - d.u(i, lo, midrib2d);
+        const double dv = d.v(i, lo + 1, midrib2d) - d.v(i, lo, midrib2d);
+        segs[static_cast<std::size_t>(k)] = {std::sqrt(du * du + dv * dv), abs_slope_angle(du, dv), du > 0.0 ? 1.0 : -1.0,
+                                             dv > 0.0 ? 1.0 : -1.0};
+    }
+    for (int k = 0; k < n; ++k) {
+        const int j = jfix + k * step;
+        const Seg& g = segs[static_cast<std::size_t>(k)];
+        const double rl = r * g.len;
+        d.u(i, j + step, midrib2d) = d.u(i, j, midrib2d) + step * (rl * (g.sx * std::cos(g.a)));
+        d.v(i, j + step, midrib2d) = d.v(i, j, midrib2d) + step * (rl * (g.sy * std::sin(g.a)));
+    }
 }
 
 }  // namespace
@@ -46,8 +77,8 @@ void build_middle_rib(Design& d, int i) {
     d.rib(i, mrlenint) = edge_length(d.u, d.v, i, midrib2d, np5, np1);
     d.rib(i, mllenint) = edge_length(d.u, d.v, i, panelmid, np5, np1);
 
-    rebuild_edge(d.u, d.v, i, midrib2d, 1, np2, stretch_ratio(d.rib(i, mllenext), d.rib(i, mrlenext)), 0.0);
-    rebuild_edge(d.u, d.v, i, midrib2d, np1, np5, stretch_ratio(d.rib(i, mllenint), d.rib(i, mrlenint)), 0.0);
+    stretch_side(d, i, 1, np2, stretch_ratio(d.rib(i, mllenext), d.rib(i, mrlenext)));
+    stretch_side(d, i, np1, np5, stretch_ratio(d.rib(i, mllenint), d.rib(i, mrlenint)));
 
     auto pu = [&](int j) { return d.u(i, j, midrib2d); };
     auto pv = [&](int j) { return d.v(i, j, midrib2d); };

@@ -16,7 +16,7 @@ void lay_chain(Design& d, int i, int jfirst, int jlast) {
         const double r1[3] = {d.x(i + 1, j), d.y(i + 1, j), d.z(i + 1, j)};
         const double r2[3] = {d.x(i + 1, j + 1), d.y(i + 1, j + 1), d.z(i + 1, j + 1)};
         unfold_quad(l1, l2, r1, r2, i, j, x0, y0, t, d.pl1x, d.pl1y, d.pl2x, d.pl2y, d.pr1x, d.pr1y, d.pr2x,
-                    d.pr2y);
+                    d.pr2y, true);
     }
 }
 

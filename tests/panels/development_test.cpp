@@ -53,6 +53,51 @@ TEST(Strips, RectangularCellKeepsContourLengthsAndSpacing) {
     EXPECT_NEAR(d->rib(2, cellwidthe), 25.0, 1e-9);
 }
 
+// The strips of a cell sum as the development does: the feet by (s^2 + w^2 - d^2) / 2w from left to
+// right and each corner from the origin on, (x0 + foot cos t) - height sin t. Twisted quads of a
+// warped cell, laid by these sums written out, give the same bits; flatt's order of the sums gives
+// other last bits on some of them.
+TEST(Strips, SumsInTheDevelopmentsOrder) {
+    auto d = std::make_unique<Design>();
+    d->nhalfribs = 1;
+    const int n = 24;
+    for (int i = 0; i <= 1; ++i) {
+        d->airpts(i, 1) = n, d->airpts(i, 2) = n, d->airpts(i, 3) = 1, d->airpts(i, 5) = n;
+        for (int j = 1; j <= n; ++j) {
+            d->x(i, j) = 21.3 * i + 0.37 * std::sin(1.7 * j + i);
+            d->y(i, j) = 3.1 * j + 0.29 * i * j;
+            d->z(i, j) = 1.9 * std::cos(0.45 * j) + 0.7 * i;
+        }
+    }
+    develop_strips(*d);
+    auto dist = [&](int ia, int ja, int ib, int jb) {
+        const double dx = d->x(ib, jb) - d->x(ia, ja), dy = d->y(ib, jb) - d->y(ia, ja), dz = d->z(ib, jb) - d->z(ia, ja);
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    };
+    double x0 = 0.0, y0 = 0.0, a = 0.0;
+    int other = 0;
+    for (int j = 1; j <= n - 1; ++j) {
+        const double w = dist(0, j, 1, j), d1 = dist(0, j, 1, j + 1), sr = dist(1, j, 1, j + 1);
+        const double d2 = dist(1, j, 0, j + 1), sl = dist(0, j, 0, j + 1);
+        const double fr = (sr * sr + w * w - d1 * d1) / (2.0 * w), ar = w - fr, hr = std::sqrt(sr * sr - fr * fr);
+        const double fl = (d2 * d2 + w * w - sl * sl) / (2.0 * w), al = w - fl, hl = std::sqrt(d2 * d2 - fl * fl);
+        const double ca = std::cos(a), sa = std::sin(a);
+        const double pl2x = x0 + al * ca - hl * sa, pl2y = y0 + hl * ca + al * sa;
+        const double pr2x = x0 + ar * ca - hr * sa, pr2y = y0 + hr * ca + ar * sa;
+        EXPECT_EQ(d->pl2x(0, j), pl2x) << j;
+        EXPECT_EQ(d->pl2y(0, j), pl2y) << j;
+        EXPECT_EQ(d->pr2x(0, j), pr2x) << j;
+        EXPECT_EQ(d->pr2y(0, j), pr2y) << j;
+        const double fr2 = (sr * sr + (w * w - d1 * d1)) / (2.0 * w), fl2 = (d2 * d2 + (w * w - sl * sl)) / (2.0 * w);
+        const double hr2 = std::sqrt(sr * sr - fr2 * fr2), hl2 = std::sqrt(d2 * d2 - fl2 * fl2);
+        other += ((ca * (w - fl2) - sa * hl2) + x0 != pl2x) || ((ca * hl2 + sa * (w - fl2)) + y0 != pl2y) ||
+                 ((ca * (w - fr2) - sa * hr2) + x0 != pr2x) || ((ca * hr2 + sa * (w - fr2)) + y0 != pr2y);
+        x0 = pl2x, y0 = pl2y;
+        a = std::atan((pr2y - pl2y) / (pr2x - pl2x));
+    }
+    EXPECT_GT(other, 0);
+}
+
 // A base that points backwards turns the next strip by pi: the plane strip below narrows from 1 to
 // -0.5 in x, so its second base runs towards -x, and the next strip is laid as its mirror.
 TEST(Strips, BackwardBaseLaysNextStripTurnedByPi) {
@@ -143,6 +188,101 @@ TEST(ExtradosTension, SeamAndCutEdgesOutsideTheStrip) {
     }
     EXPECT_NEAR(d->u(0, 5, seaml), -d->v(0, 5, tensionl), 1e-9);  // outside to the left
     EXPECT_DOUBLE_EQ(d->rib(0, lipwidthe0), paneltest::gap(*d, 0, 9, seaml, seamr));
+}
+
+// Inlet edges of a rectangular cell, whose inlet is a straight 3 cm drop in 1 cm steps: the width
+// law runs from Y1 at the upper lip to Y2 at the lower lip; the left edge drops widths of 0.001 cm
+// or less to 0 (the lip point itself keeps Y1), the right edge keeps them; the cut edge lies
+// 0.1 wi outside, wi the extrados allowance only for a section-31 cell whose vent goes with the
+// extrados. The inlet leaves no trace in layers 9 to 12, and a wing without a centre cell stores
+// no inlet for cell 0.
+TEST(InletEdges, WidthLawAllowanceAndRestore) {
+    const struct {
+        int stmode;
+        double venttype, q1, q2;  // law widths per cent of the cell's widths
+        bool extrados_allowance;
+    } cases[] = {{0, 1.0, 2.0, 4.0, false}, {1, 1.0, 2.0, 4.0, true}, {1, 0.0, 2.0, 4.0, false},
+                 {0, 0.0, -2.0, 1.0, false}};
+    const int np2 = 9, np3 = 4, np5 = 12;
+    for (const auto& c : cases) {
+        auto d = rect_wing(2, 20, np2, np3, 25.0);
+        d->stmode = c.stmode;
+        d->xrib1 = 0.005f;  // rib 1 on the centre line: no cell 0
+        for (int i = 0; i <= 2; ++i) {
+            d->rib(i, venttype) = c.venttype;
+            d->stnpts(i) = 2;
+            d->skinnew(i, 1, 2) = c.q1;
+            d->skinnew(i, 2, 4) = c.q2;
+        }
+        d->skintens(1, 2) = c.q1;
+        d->skintens(1, 4) = c.q2;
+        develop_strips(*d);
+        const double np5x = d->stripnp5(1, 5);
+        inlet_edges(*d);
+        const double wi = c.extrados_allowance ? d->sewext : d->sewint;
+        const double y1 = c.q1 * 25.0 / 100.0, y2 = c.q2 * 25.0 / 100.0;
+        for (int b = 1; b <= np3; ++b) {
+            const double s = b - 1.0, law = y1 + s * (y2 - y1) / 3.0;
+            const double left = (b == 1) ? y1 : (law <= 0.001 ? 0.0 : law);
+            EXPECT_NEAR(d->ufv(1, b, seaml), -left, 1e-9) << c.stmode << " " << b;
+            EXPECT_NEAR(d->ufv(1, b, seamr), 25.0 + law, 1e-9) << c.stmode << " " << b;
+            EXPECT_NEAR(d->vfv(1, b, seaml), s, 1e-9) << b;
+            EXPECT_NEAR(d->ufv(1, b, seaml) - d->ufv(1, b, cutl), 0.1 * wi, 1e-6) << c.stmode << " " << b;
+            EXPECT_NEAR(d->ufv(1, b, cutr) - d->ufv(1, b, seamr), 0.1 * wi, 1e-6) << c.stmode << " " << b;
+            EXPECT_EQ(d->ufv(0, b, seaml), 0.0);
+        }
+        for (int j = np2 + 1; j <= np5 - 1; ++j)
+            for (int k = seaml; k <= cutr; ++k) EXPECT_EQ(d->u(1, j, k), 0.0) << j << " " << k;
+        EXPECT_EQ(d->pl1y(1, np5), 0.0);  // the intrados chain's first strip is back
+        EXPECT_EQ(d->pr1x(1, np5), np5x);
+        EXPECT_EQ(d->icell0, 1);
+    }
+}
+
+// Intrados of a rectangular cell under the section-05 law: both edges start at the lower lip with
+// row 1's intrados width, every later point takes the six-point law at its length from the lip
+// (placed on the edge's own rib), the cut edges lie 0.1 sewint outside. Under the section-31 law a
+// point no pair holds keeps what it had: the lip and the point after it on the left edge keep the
+// inlet's widths.
+TEST(IntradosTension, LawFromTheLowerLip) {
+    const int np1 = 20, np2 = 9, np5 = 12;
+    auto d = rect_wing(1, np1, np2, 4, 25.0);
+    paneltest::set_skintens(*d);
+    develop_strips(*d);
+    inlet_edges(*d);
+    intrados_tension(*d);
+    const TensionLaw6 law = tension_law6(d->skintens, 3, d->rib(0, edgelenint), 25.0);
+    const TensionLaw6 lawr = tension_law6(d->skintens, 3, d->rib(1, edgelenint), 25.0);
+    const double lip = 0.6 * 25.0 / 100.0;
+    EXPECT_NE(law6_width(law, 0.0), lip);
+    for (int j = np5; j <= np1; ++j) {
+        const double w = (j == np5) ? lip : law6_width(law, d->u(0, j, tensionl));
+        EXPECT_DOUBLE_EQ(d->v(0, j, tensionl), w) << j;
+        EXPECT_DOUBLE_EQ(d->v(0, j, tensionr), (j == np5) ? lip : law6_width(lawr, d->u(0, j, tensionr))) << j;
+        EXPECT_NEAR(d->u(0, j, seaml), -w, 1e-9) << j;
+        EXPECT_NEAR(d->u(0, j, seamr), 25.0 + w, 1e-9) << j;
+        EXPECT_NEAR(d->u(0, j, seaml) - d->u(0, j, cutl), 0.1 * d->sewint, 1e-6) << j;
+    }
+    EXPECT_NEAR(d->rib(0, lipwidthi0), 25.0 + 2.0 * lip, 1e-9);
+
+    // Section 31: a law that starts some 30 cm behind the lip (the intrados points lie 12.5 cm apart).
+    auto e = rect_wing(1, np1, np2, 4, 25.0);
+    e->stmode = 1;
+    for (int i = 0; i <= 1; ++i) {
+        e->stnpts(i) = 2;
+        e->skinnew(i, 1, 2) = 2.0, e->skinnew(i, 1, 3) = 0.0, e->skinnew(i, 1, 4) = 4.0;
+        e->skinnew(i, 2, 3) = 100.0 * (1.0 - 30.0 / 101.0), e->skinnew(i, 2, 4) = 4.0;
+    }
+    develop_strips(*e);
+    inlet_edges(*e);
+    const double inlet_lip = e->v(0, np5, tensionl), inlet_next = e->v(0, np5 + 1, tensionl);
+    EXPECT_NE(inlet_next, 0.0);
+    intrados_tension(*e);
+    EXPECT_EQ(e->v(0, np5, tensionl), inlet_lip);
+    EXPECT_EQ(e->v(0, np5 + 1, tensionl), inlet_next);
+    EXPECT_EQ(e->v(0, np5 + 2, tensionl), 0.0);
+    EXPECT_NEAR(e->v(0, np1, tensionl), 1.0, 1e-12);
+    EXPECT_NEAR(e->u(0, np1, seaml), -1.0, 1e-9);
 }
 
 // An airfoil of 500 points: the intrados chain's first strip is kept apart while the inlet holds

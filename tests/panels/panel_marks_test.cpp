@@ -2,6 +2,7 @@
 // colour marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -101,6 +102,55 @@ TEST(MiddleRibs, StretchedToThePanelsLengths) {
     EXPECT_DOUBLE_EQ(d->u(2, 30, midrib2d), 110.0);
 }
 
+// The middle rib as the Part lays it, written out: the inner rib's airfoil at the mean chord and
+// thickness, then each side scaled segment by segment from its fixed end, the signs counted along
+// the rising point numbers (a zero difference counting as negative). The inner rib here has a
+// vertical intrados segment at the lower lip, where the sense of the signs shows.
+TEST(MiddleRibs, StretchFollowsTheSegmentRule) {
+    auto d = marked_wing();
+    d->rib(2, minirib) = 100.0;
+    d->rib(2, chord) = 120.0;
+    d->rib(2, thickpct) = 13.0;
+    const int np1 = 30, np2 = 14, np5 = 17;
+    d->u(1, np5 + 1, airfoilpct) = d->u(1, np5, airfoilpct);
+    std::vector<double> pu(np1 + 1), pv(np1 + 1);
+    const double c = 100.0 + 120.0;
+    for (int j = 1; j <= np1; ++j) {
+        pu[j] = 0.5 * d->u(1, j, airfoilpct) * c / 100.0;
+        pv[j] = 0.5 * (11.0 + 13.0) / 11.0 * d->v(1, j, airfoilpct) * 0.5 * c / 100.0;
+    }
+    Sheet s;
+    draw_middle_ribs(*d, s);
+    auto lay = [&](int jfix, int jend, double r) {
+        const int step = jend > jfix ? 1 : -1;
+        std::vector<double> len(np1 + 1), a(np1 + 1), sx(np1 + 1), sy(np1 + 1);
+        for (int lo = std::min(jfix, jend); lo < std::max(jfix, jend); ++lo) {
+            const double du = pu[lo + 1] - pu[lo], dv = pv[lo + 1] - pv[lo];
+            len[lo] = std::sqrt(du * du + dv * dv);
+            a[lo] = du == 0.0 ? 1.5707963267948966 : std::fabs(std::atan(dv / du));
+            sx[lo] = du > 0.0 ? 1.0 : -1.0;
+            sy[lo] = dv > 0.0 ? 1.0 : -1.0;
+        }
+        for (int j = jfix; j != jend; j += step) {
+            const int lo = std::min(j, j + step);
+            if (step > 0) {
+                pu[j + 1] = pu[j] + r * len[lo] * (sx[lo] * std::cos(a[lo]));
+                pv[j + 1] = pv[j] + r * len[lo] * (sy[lo] * std::sin(a[lo]));
+            } else {
+                pu[j - 1] = pu[j] - r * len[lo] * (sx[lo] * std::cos(a[lo]));
+                pv[j - 1] = pv[j] - r * len[lo] * (sy[lo] * std::sin(a[lo]));
+            }
+        }
+    };
+    lay(1, np2, static_cast<double>(static_cast<float>(d->rib(2, mllenext) / d->rib(2, mrlenext))));
+    lay(np1, np5, static_cast<double>(static_cast<float>(d->rib(2, mllenint) / d->rib(2, mrlenint))));
+    for (int j = 1; j <= np1; ++j) {
+        if (j > np2 && j < np5) continue;  // the inner inlet points are reshaped
+        EXPECT_EQ(d->u(2, j, midrib2d), pu[j]) << j;
+        EXPECT_EQ(d->v(2, j, midrib2d), pv[j]) << j;
+    }
+}
+
 TEST(MiddleRibs, InletReshapedByWingType) {
     const struct {
         const char* type;
@@ -170,6 +220,20 @@ TEST(MiddleRibMarks, PanelGetsTheEndAndLipMarksInBothBoxes) {
     EXPECT_EQ(plan, 4);
     EXPECT_EQ(copy, 4);
     EXPECT_GT(count(es, "POINT", 1), 20);
+    // Each end mark lies one markinset from its panelmid point, drawn from panel 1's origins.
+    const double ye = 500.0, yi = 500.0 + 890.9500122070313;
+    const struct {
+        int j;
+        double y0;
+    } ends[] = {{1, ye}, {14, ye}, {30, yi}, {17, yi}};
+    for (double bx : {x0 + 2520.0, x0})
+        for (const auto& e : ends) {
+            const double px = bx + d->u(2, e.j, panelmid), py = e.y0 - d->v(2, e.j, panelmid);
+            int near = 0;
+            for (const auto& m : es)
+                if (m.name == "POINT" && m.colour == 4) near += std::fabs(std::hypot(m.x1 - px, m.y1 - py) - 1.0) < 0.02;
+            EXPECT_EQ(near, 1) << bx << " " << e.j;
+        }
 }
 
 TEST(MiddleRibs, SingleSurfaceWingHasNone) {
@@ -228,6 +292,45 @@ TEST(ColourMarks, MarkOnARibCrossesBothItsPanelsInThePlanBoxOnly) {
         EXPECT_LT(p.first, panel_x0(*d, 2) + 100.0);
         EXPECT_GT(500.0 - p.second, 29.0);
         EXPECT_LT(500.0 - p.second, 32.0);
+    }
+}
+
+// Each cross lies along its own seam edge from the edge's point B by the mark's distance from
+// airfoil point B (on the segment holding 70 % of the airfoil's first axis) times the chord of the
+// panel's own rib: rib 2 (150 cm) for panel 2, rib 1 (80 cm) for panel 1.
+TEST(ColourMarks, CrossDistanceScalesWithEachPanelsRib) {
+    auto d = marked_wing();
+    d->rib(1, chord) = 80.0;
+    d->rib(2, chord) = 150.0;
+    d->ncolext = 1;
+    d->colextrib(1) = 2;
+    d->colextn(1) = 1;
+    d->xpc1e(1, 1) = 30.0;
+    Sheet s;
+    draw_colour_marks(*d, s);
+    const auto c = crosses(s);
+    ASSERT_EQ(c.size(), 2u);
+    int b = 0;
+    for (int j = 1; j <= 13; ++j)
+        if (100.0 - d->u(2, j, airfoilpct) <= 30.0 && 30.0 < 100.0 - d->u(2, j + 1, airfoilpct)) b = j;
+    ASSERT_GT(b, 0);
+    const double ua = d->u(2, b, airfoilpct), va = d->v(2, b, airfoilpct);
+    const double ub = d->u(2, b + 1, airfoilpct), vb = d->v(2, b + 1, airfoilpct);
+    const double yq = va + (70.0 - ua) * (vb - va) / (ub - ua);
+    const double along = std::hypot(70.0 - ua, yq - va);
+    ASSERT_GT(along, 1.0);
+    const struct {
+        int panel, layer;
+        double chord;
+    } edges[] = {{2, seaml, 150.0}, {1, seamr, 80.0}};
+    for (int k = 0; k < 2; ++k) {
+        const auto& e = edges[k];
+        const double eu = c[k].first - panel_x0(*d, e.panel), ev = 500.0 - c[k].second;
+        const double pu = d->u(e.panel, b, e.layer), pv = d->v(e.panel, b, e.layer);
+        EXPECT_NEAR(std::hypot(eu - pu, ev - pv), e.chord / 100.0 * along, 0.01) << e.panel;
+        // towards point B + 1 along the edge
+        const double tu = d->u(e.panel, b + 1, e.layer) - pu, tv = d->v(e.panel, b + 1, e.layer) - pv;
+        EXPECT_GT((eu - pu) * tu + (ev - pv) * tv, 0.0) << e.panel;
     }
 }
 
