@@ -77,6 +77,8 @@ bool extrados_scan(const Design& d, int i, double x, bool strict, double& y, int
 // type may read what an earlier one left on the same rib and anchor row.
 void foot_stations(Design& d, int i, int a, double x3, double f);
 void upper_stations(Design& d, int i, int a, double x3, double g);
+// Both sets at once: all eleven stations of rib i, anchor row a (ucnt 1..11).
+void control_stations(Design& d, int i, int a, double x3, double f, double g);
 
 // The y of control point k (1..5) of rib i, anchor row a, from the intrados scan at ucnt(i,a,k);
 // keepseg also stores the segment in jcon(i,a,k). Row k of hvribs names the row in the error
@@ -122,6 +124,8 @@ void store_curve(const Design& d, int r, int n, Table3<double>& sx, Table3<doubl
 // 3D rungs: for p = 1..n a line from rx/ry/rz(ra, p) to (rb, p), then the same with both x
 // negated (the other half wing), colour icolor.
 void rungs_3d(Model3d& m, const Design& d, int ra, int rb, int n, int icolor);
+// One of those rungs: point p of row ra to point p of row rb, then its mirror.
+void rung_3d(Model3d& m, const Design& d, int ra, int rb, int p, int icolor);
 
 // ---------------------------------------------------------------- development and cut lines
 
@@ -157,5 +161,36 @@ void draw_cut_segments(Sheet& s, const Design& d, int h, int icolor);
 // Width of the piece between the first cut points into hvribs(k, 15), then the two rib labels n1
 // and n2 at y = y0 - 10 (the second shifted by that width). Writes hvribs(k, 15).
 void piece_width_and_labels(Sheet& s, Design& d, int k, int h, double x0, double y0, int n1, int n2);
+
+// The two rib labels n1 and n2 of a piece with origin (x0, y0): integer texts of height typm3 of
+// mkvribnum, angle 0, colour 7, at y = y0 - 10 and x = 83 sheetscale + x0 - hvdx - 120 (typm3 / 10),
+// the second one width further in x.
+void piece_labels(Sheet& s, const Design& d, double x0, double y0, int n1, int n2, double width);
+
+// The end of a piece of strip row h with origin (x0, y0), row k: its cut lines, the end closures,
+// the width into hvribs(k, 15) with the labels n1 and n2, then the cut lines' segments; lines in
+// colour icolor.
+void finish_piece(Sheet& s, Design& d, int k, int h, double x0, double y0, int n1, int n2, int icolor);
+
+// The marks along an upper edge of a piece from its first point (ax, ay) to its last (bx, by)
+// (piece coordinates, origin (x0, y0)): one markinset along the outward offset (ox, oy) and 2
+// markinset in from each end along the edge direction (ex, ey), each coordinate held in single
+// precision, colour 1; with middle, a third one half-way between them (written between the two).
+void upper_edge_marks(Sheet& s, const Design& d, double x0, double y0, double ax, double ay, double bx, double by,
+                      double ox, double oy, double ex, double ey, bool middle);
+
+// ---------------------------------------------------------------- marks on the rib plans
+
+// Sheet position of the rib-plane point (x, y) of rib r on its plan: box 1-2, or its cutting-table
+// copy in box 1-4 when copy is set. Rib r's place in the rib grid is that of the rib plans (rib 0
+// takes grid column 0, row -1, above rib 1).
+void rib_plan_xy(const Design& d, int r, bool copy, double x, double y, double& X, double& Y);
+
+// A segment between two rib-plane points of rib r on its plan (box 1-2 or, with copy, 1-4).
+void rib_plan_segment(Sheet& s, const Design& d, int r, bool copy, double x1, double y1, double x2, double y2,
+                      int icolor);
+
+// A point mark at the rib-plane point (x, y) of rib r on its plan (box 1-2 or, with copy, 1-4).
+void rib_plan_dot(Sheet& s, const Design& d, int r, bool copy, double x, double y, int icolor);
 
 }  // namespace zcp

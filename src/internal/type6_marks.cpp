@@ -17,7 +17,6 @@ namespace {
 //    outer side of the extrados;
 //  - any other height: nothing.
 void attachment_marks(Sheet& sh, const Design& d, int r, int s, double h, int icolor) {
-    const RibPlanPlace at = rib_plan_place(d, r);
     auto cp = [&](int k, double& x, double& y) {
         x = d.ucnt(r, s, k);
         y = d.vcnt(r, s, k);
@@ -29,23 +28,23 @@ void attachment_marks(Sheet& sh, const Design& d, int r, int s, double h, int ic
         double xa, ya, xb, yb;
         cp(ka, xa, ya);
         cp(kb, xb, yb);
-        rib_plan_segment(sh, at, xa, ya, xb, yb, icolor);
-        contour_normal_marks(sh, d, at, r, d.jcon(r, s, ka), xa, ya, side, icolor, icolor, icolor);
-        contour_normal_marks(sh, d, at, r, d.jcon(r, s, kb), xb, yb, side, icolor, icolor, icolor);
+        rib_plan_segment_both(sh, d, r, xa, ya, xb, yb, icolor);
+        contour_normal_marks(sh, d, r, d.jcon(r, s, ka), xa, ya, side, icolor, icolor, icolor);
+        contour_normal_marks(sh, d, r, d.jcon(r, s, kb), xb, yb, side, icolor, icolor, icolor);
     } else if (h > 0.0 && h < 100.0) {
         double x6, y6, x8, y8;
         cp(6, x6, y6);
         cp(8, x8, y8);
-        rib_plan_segment(sh, at, x6, y6, x8, y8, icolor);
-        const double n = std::atan((y8 - y6) / (x8 - x6));
+        rib_plan_segment_both(sh, d, r, x6, y6, x8, y8, icolor);
+        const double n = (x8 != x6 || y8 != y6) ? std::atan((y8 - y6) / (x8 - x6)) : 0.0;
         const double ox = -std::sin(n), oy = std::cos(n);
         const double w = d.markinset;
         const double ax = f32(x6 + w * ox), ay = f32(y6 + w * oy);
         const double bx = f32(x8 + w * ox), by = f32(y8 + w * oy);
         const double xs[3] = {ax, f32(0.5 * (ax + bx)), bx};
         const double ys[3] = {ay, f32(0.5 * (ay + by)), by};
-        for (double x0 : {at.x12, at.x14})
-            for (int k = 0; k < 3; ++k) point(sh, d.markstypes, x0 + xs[k], at.y0 - ys[k], icolor);
+        for (bool copy : {false, true})
+            for (int k = 0; k < 3; ++k) rib_plan_dot(sh, d, r, copy, xs[k], ys[k], icolor);
     }
 }
 

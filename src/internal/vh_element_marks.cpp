@@ -11,27 +11,25 @@ namespace {
 // Foot of an outer rib r: the segment from control point 2 to 4, then the three normal marks at
 // control point 2 and at control point 4 (colours 3, 1, 1).
 void foot_marks(Sheet& s, const Design& d, int r, int a, int icolor) {
-    const RibPlanPlace at = rib_plan_place(d, r);
-    rib_plan_segment(s, at, d.ucnt(r, a, 2), d.vcnt(r, a, 2), d.ucnt(r, a, 4), d.vcnt(r, a, 4), icolor);
+    rib_plan_segment_both(s, d, r, d.ucnt(r, a, 2), d.vcnt(r, a, 2), d.ucnt(r, a, 4), d.vcnt(r, a, 4), icolor);
     for (int k : {2, 4})
-        contour_normal_marks(s, d, at, r, d.jcon(r, a, k), d.ucnt(r, a, k), d.vcnt(r, a, k), 1.0, 3, 1, 1);
+        contour_normal_marks(s, d, r, d.jcon(r, a, k), d.ucnt(r, a, k), d.vcnt(r, a, k), 1.0, 3, 1, 1);
 }
 
 // Upper line of an inner rib r: the segment from control point 6 to 8, then one mark at each end,
 // markinset across the line (N its direction, offset (-sin N, cos N), single precision): at 6 in
 // colour c6, at 8 in colour c8, each in box 1-2 then box 1-4.
 void upper_marks(Sheet& s, const Design& d, int r, int a, int c6, int c8) {
-    const RibPlanPlace at = rib_plan_place(d, r);
     const double x6 = d.ucnt(r, a, 6), y6 = d.vcnt(r, a, 6), x8 = d.ucnt(r, a, 8), y8 = d.vcnt(r, a, 8);
-    rib_plan_segment(s, at, x6, y6, x8, y8, 30);
-    const double n = std::atan((y8 - y6) / (x8 - x6));
+    rib_plan_segment_both(s, d, r, x6, y6, x8, y8, 30);
+    const double n = (x8 != x6 || y8 != y6) ? std::atan((y8 - y6) / (x8 - x6)) : 0.0;
     const double ox = -std::sin(n) * d.markinset, oy = std::cos(n) * d.markinset;
     const double mx[2] = {f32(x6 + ox), f32(x8 + ox)};
     const double my[2] = {f32(y6 + oy), f32(y8 + oy)};
     const int cols[2] = {c6, c8};
     for (int k = 0; k < 2; ++k) {
-        point(s, d.markstypes, at.x12 + mx[k], at.y0 - my[k], cols[k]);
-        point(s, d.markstypes, at.x14 + mx[k], at.y0 - my[k], cols[k]);
+        rib_plan_dot(s, d, r, false, mx[k], my[k], cols[k]);
+        rib_plan_dot(s, d, r, true, mx[k], my[k], cols[k]);
     }
 }
 

@@ -3,9 +3,7 @@
 // the steps of their blocks and what the two share with each other (the end marks and numbers on
 // the edges of a developed piece, the marks on the rib plans). The kit of steps shared by every
 // row type is in internal_ribs.h.
-#include "dxf/dxf.h"
-#include "dxf/sheet.h"
-#include "model/design.h"
+#include "internal/internal_ribs.h"
 
 namespace zcp {
 
@@ -28,23 +26,16 @@ void piece_rib_labels(Sheet& s, const Design& d, double x0, double y0, int n1, i
 
 // ---------------------------------------------------------------- rib plans
 
-// Where rib r's plane is drawn on the rib plans: a rib-plane point (x, y) lies at (x12 + x, y0 - y)
-// in box 1-2 and at (x14 + x, y0 - y) in its cutting-table copy, box 1-4.
-struct RibPlanPlace {
-    double x12 = 0, x14 = 0, y0 = 0;
-};
-RibPlanPlace rib_plan_place(const Design& d, int r);
-
-// The segment (xa, ya)-(xb, yb) of a rib plane in box 1-2, then in box 1-4, colour icolor.
-void rib_plan_segment(Sheet& s, const RibPlanPlace& at, double xa, double ya, double xb, double yb, int icolor);
+// The segment (xa, ya)-(xb, yb) of rib r's plane on its plan in box 1-2, then in box 1-4.
+void rib_plan_segment_both(Sheet& s, const Design& d, int r, double xa, double ya, double xb, double yb, int icolor);
 
 // Three marks 1 cm apart along the contour normal at the point (px, py) of rib r, the normal of the
 // chord from contour point j - 1 to j + 1 (N its plain arc tangent, n = (sin N, -cos N), pointing out
 // of an intrados): M0 = p + side w n (single precision), M1 = M0 - side n, M2 = M0 - 2 side n, with
 // side +1 on the intrados and -1 on the extrados (out of the airfoil both). Colours c0, c1, c2; the
 // three in box 1-2, then the three in box 1-4.
-void contour_normal_marks(Sheet& s, const Design& d, const RibPlanPlace& at, int r, int j, double px,
-                          double py, double side, int c0, int c1, int c2);
+void contour_normal_marks(Sheet& s, const Design& d, int r, int j, double px, double py, double side, int c0,
+                          int c1, int c2);
 
 // ---------------------------------------------------------------- V+H element (type 4)
 

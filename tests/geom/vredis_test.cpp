@@ -61,8 +61,9 @@ TEST(Vredis, SampleIndexTables) {
             const int p = c.pick(j);
             const int s = (p - 1) / c.steps, k = (p - 1) % c.steps;
             const float t = static_cast<float>(k) / static_cast<float>(c.steps);
-            const double xp = static_cast<double>(10.0f * t + 10.0f * static_cast<float>(s));
-            EXPECT_NEAR(out.x(j), xp, 1e-4) << c.nin << "/" << c.nout << " j=" << j;
+            const double xp = static_cast<double>((10.0f * static_cast<float>(s + 1) - 10.0f * static_cast<float>(s)) * t +
+                                                  10.0f * static_cast<float>(s));
+            EXPECT_EQ(out.x(j), xp) << c.nin << "/" << c.nout << " j=" << j;
             EXPECT_TRUE(is_single(out.x(j)) && is_single(out.y(j)));
             EXPECT_LT(out.x(j), out.x(j + 1)) << "outputs distinct and in order, j=" << j;
         }

@@ -6,7 +6,7 @@
 
 #include "../ribs/rib_fixture.h"
 #include "app/stages.h"
-#include "hv_fixture.h"
+#include "vrib_fixture.h"
 #include "internal/vh_vrib.h"
 #include "model/errors.h"
 
@@ -17,19 +17,7 @@ using hvtest::diamond;
 using ribtest::lines_of;
 using ribtest::marks_of;
 
-// Ribs 1..n flat at x = 10 i on the seven-point contour (chord 100), no centre cell.
-std::unique_ptr<Design> ribs(int n) {
-    auto d = hvtest::blank();
-    d->nhalfribs = n;
-    d->ribpitchx = 350.0;
-    d->ribpitchy = 90.0;
-    d->hvdx = 60.0;
-    d->hvdy = 150.0;
-    d->sewvrib = 1.0;
-    d->markinset = 0.5;
-    for (int i = 1; i <= n; ++i) hvtest::set_rib(*d, i, diamond(), 3, 10.0 * i, {50.0});
-    return d;
-}
+std::unique_ptr<Design> ribs(int n) { return hvtest::vrib_wing(n, 1.0); }
 
 // A type-6 row on rib c: both stretches 30..70 (centre 50 %, half-widths 20) at heights h1, h2.
 void v6_row(Design& d, int k, int c, double h1, double h2) {

@@ -7,7 +7,7 @@
 
 #include "../ribs/rib_fixture.h"
 #include "app/stages.h"
-#include "hv_fixture.h"
+#include "vrib_fixture.h"
 #include "internal/vh_vrib.h"
 
 namespace zcp {
@@ -17,20 +17,8 @@ using hvtest::diamond;
 using ribtest::lines_of;
 using ribtest::marks_of;
 
-// Four ribs 10 cm apart with one anchor at 50 % of the chord, no centre cell; sewvrib 10 mm (the
-// loop turns it into 1 cm), markinset 0.5; rib grid 350 x 90, box 2-4 spacing 60 x 150.
-std::unique_ptr<Design> four_ribs() {
-    auto d = hvtest::blank();
-    d->nhalfribs = 4;
-    d->ribpitchx = 350.0;
-    d->ribpitchy = 90.0;
-    d->hvdx = 60.0;
-    d->hvdy = 150.0;
-    d->sewvrib = 10.0;
-    d->markinset = 0.5;
-    for (int i = 1; i <= 4; ++i) hvtest::set_rib(*d, i, diamond(), 3, 10.0 * i, {50.0});
-    return d;
-}
+// Four ribs; sewvrib 10 mm, which the loop turns into 1 cm.
+std::unique_ptr<Design> four_ribs() { return hvtest::vrib_wing(4, 10.0); }
 
 // Type-4 row on rib c = 2, anchor row 1: foot half-width 10, upper half-width 15, height 50, no tilt.
 void vh_row(Design& d, double left, double right, double extra_l = 0, double extra_r = 0) {
@@ -41,6 +29,7 @@ void vh_row(Design& d, double left, double right, double extra_l = 0, double ext
 
 struct Counts {
     std::map<int, int> lines3d, piece_lines, plan_lines, plan_marks, piece_marks;
+    std::vector<int> order3d;  // colours of the 3D lines in the order written
     int labels = 0;
 };
 
@@ -52,7 +41,10 @@ Counts run_loop(Design& d) {
     build_internal_ribs(d, sheet, model);
     Counts c;
     for (const auto& e : test::parse_entities(model.str()))
-        if (e.name == "LINE") ++c.lines3d[static_cast<int>(e.num(62))];
+        if (e.name == "LINE") {
+            ++c.lines3d[static_cast<int>(e.num(62))];
+            c.order3d.push_back(static_cast<int>(e.num(62)));
+        }
     for (const auto& l : lines_of(sheet.str())) ++(l.y1 > 700 ? c.piece_lines : c.plan_lines)[l.colour];
     for (const auto& m : marks_of(sheet.str())) ++(m.y > 700 ? c.piece_marks : c.plan_marks)[m.colour];
     for (const auto& e : test::parse_entities(sheet.str()))
@@ -73,6 +65,12 @@ TEST(VhElement, SwitchesChooseThePiecesTheirLinesAndMarks) {
             EXPECT_EQ(c.lines3d[3], 42 * l);
             EXPECT_EQ(c.lines3d[2], 42);
             EXPECT_EQ(c.lines3d[1], 42 * r);
+            // Point by point: foot to upper line, centre, upper line to foot, each with its mirror.
+            if (l && r) {
+                const int per_point[3] = {3, 2, 1};
+                ASSERT_EQ(c.order3d.size(), 126u);
+                for (std::size_t n = 0; n < 126; ++n) EXPECT_EQ(c.order3d[n], per_point[n % 6 / 2]) << n;
+            }
             // A drawn piece: 2 end rungs, 20 allowance lines per edge, 4 closures; 2 labels.
             EXPECT_EQ(c.piece_lines[3], 46 * l);
             EXPECT_EQ(c.piece_lines[30], 46);
@@ -176,6 +174,47 @@ TEST(VhElement, AllowanceLinesAsDrawnForBothSlopes) {
         EXPECT_DOUBLE_EQ(d->rvcx(h, 21), x0 + 30 + 20 * k.rx + 2.0 * std::sin(v));
         EXPECT_DOUBLE_EQ(d->rvcy(h, 21), y0 + 20 * k.ry + 2.0 * std::cos(v));
         EXPECT_DOUBLE_EQ(width, std::hypot(d->rvcx(h, 21) - d->lvcx(h, 21), d->rvcy(h, 21) - d->lvcy(h, 21)));
+    }
+}
+
+// End marks and numbers on a piece with upright edges (left x = 0, right x = 30, stations 0..20):
+// the marks markinset outside each edge and 2 markinset in from its ends, the left number from the
+// middle along the edge towards station 1 and 0.3 s further out, the right numbers either side of
+// the middle. A number's first dot stands at its start.
+TEST(PieceEdgeMarks, EndMarksAndNumbersOnBothEdges) {
+    auto d = four_ribs();
+    d->sewvrib = 1.0;
+    const int h = 5;
+    for (int p = 1; p <= 21; ++p) {
+        d->pl1x(h, p) = 0, d->pl1y(h, p) = p - 1.0;
+        d->pl2x(h, p) = 0, d->pl2y(h, p) = p;
+        d->pr1x(h, p) = 30, d->pr1y(h, p) = p - 1.0;
+        d->pr2x(h, p) = 30, d->pr2y(h, p) = p;
+    }
+    d->pl1y(h, 21) = 20, d->pr1y(h, 21) = 20;
+    Sheet sheet;
+    const double x0 = 1000, y0 = 2000, w = 0.5, q = static_cast<double>(0.3f);
+    piece_edge_marks(sheet, *d, h, x0, y0, 1, 3.0, 2, 3, 4.0);
+    const auto m = marks_of(sheet.str());
+    ASSERT_EQ(m.size(), 2u + 1u + 2u + 2u + 3u);
+    struct Want {
+        double x, y;
+        int colour;
+    } want[] = {
+        {-w, 2 * w, 1},                 // P1
+        {-w, 20 - 2 * w, 1},            // P3
+        {-w - q, 10 - 3.0, 7},          // number 1 on the left edge
+        {30 + w, 2 * w, 1},             // Q1
+        {30 + w, 20 - 2 * w, 1},        // Q3
+        {30 + w + q, 10 - 4.0, 7},      // number 2, towards station 1
+        {30 + w + q, 10 + 4.0, 7},      // number 3, towards station 21 (its first dot)
+    };
+    const std::size_t at[] = {0, 1, 2, 3, 4, 5, 7};
+    for (std::size_t k = 0; k < 7; ++k) {
+        SCOPED_TRACE("mark " + std::to_string(k));
+        EXPECT_NEAR(m[at[k]].x, x0 + want[k].x, 0.006);
+        EXPECT_NEAR(m[at[k]].y, y0 + want[k].y, 0.006);
+        EXPECT_EQ(m[at[k]].colour, want[k].colour);
     }
 }
 
