@@ -1,5 +1,5 @@
 // Whole runs of the largest wing the tables hold: 199 cells (100 half ribs), airfoils of 500 points,
-// 20 holes on every rib, rods and mylars on every rib, 9 line plans of 100 paths, 200 section-12 rows.
+// 20 holes on every rib, rods and mylars on every rib, 5 line plans of 100 paths, 200 section-12 rows.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -64,11 +64,13 @@ std::string geometry() {
     for (int k = 0; k < 6; ++k) o << 20 * k << " 1 " << 20 * k << " 1\n";
     o << "0.5\n0 1\n*\n*\n*\n10 12 20\n10 12 20\n8\n8\n*\n*\n*\n5 1 0.5\n";
     o << "*\n*\n*\n*\n8.5\n*\n25\n*\n30\n*\n45\n*\n650\n*\n40\n";
-    o << "*\n*\n*\n0\n9\n";
-    for (int p = 1; p <= 9; ++p) {
+    // Five plans of 100 paths on one riser each: 13 level-2 lines and 50 level-3 lines shared by two
+    // paths per plan, so the 320 suspension and 76 brake lines fit the 500 rows of the line list.
+    o << "*\n*\n*\n0\n5\n";
+    for (int p = 1; p <= 5; ++p) {
         o << "100\n";
         for (int k = 1; k <= 100; ++k)
-            o << "3 1 " << (k + 7) / 8 << " 2 " << (k + 1) / 2 << " 3 " << k << " 0 0 " << 1 + (p - 1) % 4 << " "
+            o << "3 1 1 2 " << (k + 7) / 8 << " 3 " << (k + 1) / 2 << " 0 0 " << 1 + (p - 1) % 4 << " "
               << 1 + (k - 1) % m << "\n";
     }
     o << "*\n*\n*\n100\n50\n";

@@ -1,5 +1,6 @@
 #include "dxf/records.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "format/record.h"
@@ -11,6 +12,9 @@ namespace zcp {
 // piece: these are the records of the millions of lines and texts of a large wing.
 
 namespace {
+
+// The widest 3D coordinate: a finite double with three decimals (309 digits, sign, point, decimals).
+constexpr int kMaxCoord3d = 320;
 
 // Constant text at p; returns the end.
 char* put_lit(char* p, std::string_view s) {
@@ -39,21 +43,34 @@ void put_line_record(std::string& out, std::string_view layer, double x1, double
     out.append(buf, static_cast<std::size_t>(p - buf));
 }
 
+namespace {
+
+// A 3D coordinate in cm: F8.3, or, for a value F8.3 cannot hold (-1000 or less, 10000 or more), the
+// narrowest wider field F9.3, F10.3, ... that holds it, so that a large wing's model stays readable.
+char* put_coord3d(char* p, double v) {
+    char* e = put_f_at(p, v, 8, 3);
+    if (*p != '*') return e;
+    const auto r = std::to_chars(p, p + kMaxCoord3d, v, std::chars_format::fixed, 3);
+    return r.ptr;
+}
+
+}  // namespace
+
 void put_line3d_record(std::string& out, double x1, double y1, double z1, double x2, double y2, double z2,
                        int icolor) {
-    char buf[160];
+    char buf[160 + 6 * kMaxCoord3d];
     char* p = put_lit(buf, "LINE\n8\ndefault\n6\nCONTINUOUS\n10\n");
-    p = put_f_at(p, x1, 8, 3);
+    p = put_coord3d(p, x1);
     p = put_lit(p, "\n20\n");
-    p = put_f_at(p, y1, 8, 3);
+    p = put_coord3d(p, y1);
     p = put_lit(p, "\n30\n");
-    p = put_f_at(p, z1, 8, 3);
+    p = put_coord3d(p, z1);
     p = put_lit(p, "\n11\n");
-    p = put_f_at(p, x2, 8, 3);
+    p = put_coord3d(p, x2);
     p = put_lit(p, "\n21\n");
-    p = put_f_at(p, y2, 8, 3);
+    p = put_coord3d(p, y2);
     p = put_lit(p, "\n31\n");
-    p = put_f_at(p, z2, 8, 3);
+    p = put_coord3d(p, z2);
     p = put_lit(p, "\n39\n 0\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n 0\n");

@@ -1,11 +1,14 @@
 #include "app/stages.h"
 #include "dxf/dxf.h"
+#include "finish/finish.h"
 
 namespace zcp {
 
 // Closes the 3D model, then the plan sheet.
-void finish_drawings(Design& /*d*/, Sheet& sheet, Model3d& model) {
+void finish_drawings(Design& d, Sheet& sheet, Model3d& model) {
+    write_model3d_body(d, model);
     dxfend(model);
+    write_sheet_texts(d, sheet);
     dxfend(sheet);
 }
 

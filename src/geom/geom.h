@@ -52,13 +52,23 @@ void lagrangeip(int npts, const Table1<double>& xtab, const Table1<double>& ytab
 // ---------------------------------------------------------------- polyline resampling
 
 // Resamples the polyline xin/yin (entries 1..nin) into exactly nout points xout/yout (entries
-// 1..nout, nothing beyond): ten single-precision steps per input segment, picked evenly by sample
-// number; the last output point is the exact last input point. nin = 2 divides the segment evenly.
+// 1..nout, nothing beyond): ten single-precision steps per input segment (more, equal ones when ten
+// give fewer than nout samples), picked evenly by sample number; the last output point is the
+// exact last input point. nin = 2 divides the segment evenly.
 // One input point gives nout copies of it; no input point gives nout zeros; nout < 1 writes nothing.
 void vredis(const Table1<double>& xin, const Table1<double>& yin, Table1<double>& xout, Table1<double>& yout,
             int nin, int nout);
 
 // ---------------------------------------------------------------- skin-tension side points
+
+// Offset direction across one segment (dx, dy) of a developed panel side: a = |atan(dy/dx)| (pi/2
+// for dx = 0) as its sine and cosine, and the signs (sx, sy) by the quadrant of (dx, dy), the later
+// test deciding on a boundary. The unit offset (sx sin a, sy cos a) lies left of the segment for
+// iedge -1 and right of it for +1.
+struct SideDir {
+    double sina, cosa, sx, sy;
+};
+SideDir side_dir(double dx, double dy, int iedge);
 
 // Seam and cut points of one side of developed panel ipanel. Segment k of the side runs from
 // (xs1, ys1)(ipanel, k) to (xs2, ys2)(ipanel, k), k = kfirst..klast. Each point p = kfirst..klast+1
@@ -97,6 +107,15 @@ void flatt(int irow, int ncol, const Table2<double>& rx, const Table2<double>& r
            Table2<double>& pl1x, Table2<double>& pl1y, Table2<double>& pl2x, Table2<double>& pl2y,
            Table2<double>& pr1x, Table2<double>& pr1y, Table2<double>& pr2x, Table2<double>& pr2y);
 
+// Lays one quad flat: L1 at (x0, y0), the base L1 R1 along direction t, the triangles L1 R1 R2 and
+// L1 R1 L2 with their 3D side lengths on the left of the base. Writes column col of row `row` of the
+// eight corner tables and moves (x0, y0, t) on to the next quad's base L2 R2 (the arc tangent of its
+// slope, no quadrant correction). A zero base, a flat triangle or a zero new base stay finite.
+void unfold_quad(const double (&l1)[3], const double (&l2)[3], const double (&r1)[3], const double (&r2)[3], int row,
+                 int col, double& x0, double& y0, double& t, Table2<double>& pl1x, Table2<double>& pl1y,
+                 Table2<double>& pl2x, Table2<double>& pl2y, Table2<double>& pr1x, Table2<double>& pr1y,
+                 Table2<double>& pr2x, Table2<double>& pr2y);
+
 // ---------------------------------------------------------------- ballooned cell surface
 
 // Plane a x + b y + c z + d = 0 through p1, p2, p3; normal (p2 - p1) x (p3 - p1), not normalised.
@@ -114,7 +133,8 @@ void glo2loc(int jrib, const double (&orig)[3], const double (&e1)[3], const dou
 // Cell between ribs jrib-1 and jrib (jrib >= 1): from skin3d rows jrib-1, jrib and devseaml/devseamr
 // row jrib-1, writes row jrib of midcell3d, normalpts, bulge3d, midcellloc, bulgeloc and the bulge
 // heights hautok(jrib, j). rib and the six shaping-group tables are received and not read. A rib
-// without the points a cell plane needs gets its middle airfoil and heights only.
+// without the points a cell plane needs gets its middle airfoil and heights only; one without a
+// point at the airfoil's origin gets no local sections.
 void panels3d(int jrib, const Table2<double>& rib, const Table2<int>& airpts, Table3<double>& u,
               Table3<double>& v, Table3<double>& w, const Table1<int>& nupcut, const Table3<int>& iupp,
               const Table2<double>& upval, const Table1<int>& nlocut, const Table3<int>& ilow,

@@ -22,9 +22,30 @@ inline void put3(Table3<double>& u, Table3<double>& v, Table3<double>& w, int r,
     w(r, j, l) = p[2];
 }
 
+// Sagitta of the circular arc of length len over the chord d < len, solved directly: the half
+// angle theta in (0, pi) with sin(theta) / theta = d / len (found by halving the interval, the
+// ratio falling steadily over it), then R (1 - cos theta) with R = len / (2 theta). Serves the
+// deep arcs, up to and beyond the half circle.
+double arc_sagitta(double d, double len) {
+    const double q = d / len;
+    double lo = 0.0, hi = 3.141592653589793;
+    for (int k = 0; k < 100; ++k) {
+        const double mid = 0.5 * (lo + hi);
+        if (std::sin(mid) / mid > q)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    const double theta = 0.5 * (lo + hi);
+    return len / (theta + theta) * (1.0 - std::cos(theta));
+}
+
 // Bulge height of the cloth at one contour point: the height over the chord d of the circular arc
 // of length len found by stepping the centre distance through 301 candidates; 0 when the two
-// differ by 0.01 or less. Returns false (height not set) when no candidate spans the chord.
+// differ by 0.01 or less. The candidates cover the arcs up to about 1.235 times as long as their
+// chord; beyond, none passes or the one that passes gives the arc's height with the wrong sign,
+// and the height is solved directly. Returns false (height not set) when the cloth is not wider
+// than the chord by more than 0.01 and no candidate passes.
 bool bulge_height(double d, double len, double& h) {
     const double bb = 0.5 * std::sqrt(std::fabs(len * len - d * d));
     const double aa = len * d / (8.0 * bb + 1e-5);
@@ -36,10 +57,13 @@ bool bulge_height(double d, double len, double& h) {
         if (std::sin(theta) * (r + r) >= d) {
             h = r - c;
             if (std::fabs(len - d) <= static_cast<double>(0.01f)) h = 0.0;
-            return true;
+            if (!(h < 0.0)) return true;
+            break;
         }
     }
-    return false;
+    if (!(len - d > static_cast<double>(0.01f))) return false;
+    h = arc_sagitta(d, len);
+    return true;
 }
 
 }  // namespace
@@ -51,8 +75,9 @@ bool bulge_height(double d, double len, double& h) {
 // normalpts (midcell3d moved 10 cm along the cell-plane normal), bulge3d (midcell3d moved by the
 // height across the contour within the cell plane), and the cell-frame forms midcellloc and
 // bulgeloc. The cell plane runs through midcell3d points 1, (np2+1)/2 and np2; the frame origin is
-// the leading-edge point np6. A rib without the points these need (np1 < 2, np2 < 1 or np6 < 1)
-// gets only midcell3d and hautok. rib and the shaping-group tables are not read.
+// the leading-edge point np6. A rib without the points the plane needs (np1 < 2 or np2 < 1) gets
+// only midcell3d and hautok; one without a point at the airfoil's origin (np6 < 1) gets all but
+// the two local sections. rib and the shaping-group tables are not read.
 void panels3d(int jrib, const Table2<double>& /*rib*/, const Table2<int>& airpts, Table3<double>& u,
               Table3<double>& v, Table3<double>& w, const Table1<int>& /*nupcut*/, const Table3<int>& /*iupp*/,
               const Table2<double>& /*upval*/, const Table1<int>& /*nlocut*/, const Table3<int>& /*ilow*/,
@@ -78,7 +103,7 @@ void panels3d(int jrib, const Table2<double>& /*rib*/, const Table2<int>& airpts
         double h;
         if (bulge_height(d, len, h)) hautok(r, j) = h;
     }
-    if (np1 < 2 || np2 < 1 || np6 < 1) return;
+    if (np1 < 2 || np2 < 1) return;
 
     // Cell plane through the middle points 1, g and np2.
     const int g = (np2 + 1) / 2;
@@ -121,7 +146,9 @@ void panels3d(int jrib, const Table2<double>& /*rib*/, const Table2<int>& airpts
     }
 
     // Local frame: origin at the leading-edge point, n the cell normal, t towards the last contour
-    // point, m = n x t.
+    // point, m = n x t. A contour without a point at the airfoil's origin has no frame: its local
+    // sections stay as they are.
+    if (np6 < 1) return;
     P3 o, f, e, gp;
     get3(u, v, w, r, np6, midcell3d, o);
     pointp3d(o, ca, cb, cc, 50.0, f);

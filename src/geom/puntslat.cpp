@@ -1,32 +1,7 @@
-#include <cmath>
-
 #include "geom/geom.h"
 #include "model/columns.h"
 
 namespace zcp {
-
-namespace {
-
-// Offset direction of one strip segment: the angle a = |atan(dy/dx)| (pi/2 for dx = 0) as its sine
-// and cosine, and the signs (sx, sy) by the quadrant of (dx, dy), the later test deciding on a
-// boundary. The unit offset is (sx sin a, sy cos a): left of the segment for iedge -1, right for +1.
-struct SideDir {
-    double sina, cosa, sx, sy;
-};
-
-SideDir side_dir(double dx, double dy, int iedge) {
-    const double a = (dx == 0.0) ? 1.5707963267948966 : std::fabs(std::atan(dy / dx));
-    const double e = static_cast<double>(iedge);
-    SideDir d{std::sin(a), std::cos(a), 0.0, 0.0};
-    // Signs for a left side (e = -1): (-1, +1), (-1, -1), (+1, +1), (+1, -1); a right side negates both.
-    if (dx >= 0.0 && dy >= 0.0) { d.sx = e; d.sy = -e; }
-    if (dx <= 0.0 && dy >= 0.0) { d.sx = e; d.sy = e; }
-    if (dx >= 0.0 && dy <= 0.0) { d.sx = -e; d.sy = -e; }
-    if (dx <= 0.0 && dy <= 0.0) { d.sx = -e; d.sy = e; }
-    return d;
-}
-
-}  // namespace
 
 // Seam and cut points of one side of developed panel ipanel under skin tension. Inputs: the side's
 // segments k = kfirst..klast of row ipanel, from (xs1, ys1) to (xs2, ys2); the extra widths in

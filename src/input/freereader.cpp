@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -61,33 +62,43 @@ bool parse_real(const std::string& s, double& v) {
 }  // namespace
 
 FreeReader FreeReader::open(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputError(path + ": cannot be opened for reading (missing file?)");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return FreeReader(path, ss.str());
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw InputError(path + ": cannot be read (is a directory)");
+    auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*in) throw InputError(path + ": cannot be opened for reading (missing file?)");
+    return FreeReader(path, std::move(in));
 }
 
-FreeReader::FreeReader(std::string name, std::string text) : name_(std::move(name)), data_(std::move(text)) {
-    std::size_t p = 0;
-    while (p < data_.size()) {
-        starts_.push_back(p);
-        const std::size_t nl = data_.find('\n', p);
-        if (nl == std::string::npos) break;
-        p = nl + 1;
-    }
-}
+FreeReader::FreeReader(std::string name, std::string text)
+    : FreeReader(std::move(name), std::make_unique<std::istringstream>(std::move(text))) {}
+
+FreeReader::FreeReader(std::string name, std::unique_ptr<std::istream> in)
+    : name_(std::move(name)), in_(std::move(in)) {}
 
 void FreeReader::fail(int line, const std::string& what) const {
     throw InputError(name_ + ":" + std::to_string(line) + ": " + what);
 }
 
+// Loads the next line into line_ (without its LF): false at the end of the file. A line longer
+// than kMaxLineLength, or a file that fails while it is read, ends the run naming the file.
 bool FreeReader::load_line() {
-    if (next_line_ >= starts_.size()) return false;
-    const std::size_t b = starts_[next_line_];
-    std::size_t e = next_line_ + 1 < starts_.size() ? starts_[next_line_ + 1] : data_.size();
-    if (e > b && data_[e - 1] == '\n') --e;
-    cur_ = std::string_view(data_).substr(b, e - b);
+    std::streambuf* sb = in_->rdbuf();
+    using traits = std::char_traits<char>;
+    line_.clear();
+    cur_ = std::string_view();
+    try {
+        int c = sb->sbumpc();
+        if (c == traits::eof()) return false;
+        while (c != traits::eof() && c != '\n') {
+            if (line_.size() == kMaxLineLength)
+                fail(line_number(), "line longer than " + std::to_string(kMaxLineLength) + " characters");
+            line_.push_back(traits::to_char_type(c));
+            c = sb->sbumpc();
+        }
+    } catch (const std::ios_base::failure&) {
+        fail(line_number(), "cannot be read");
+    }
+    cur_ = line_;
     ++next_line_;
     cur_line_ = static_cast<int>(next_line_);
     return true;

@@ -6,15 +6,22 @@
 // (the targets not yet filled keep their values); a read that needs more items than the line holds
 // goes on with the next lines, and the rest of the last line taken is ignored. Texts may be quoted.
 // Malformed items and an early end of file throw InputError naming the file, the line and the item.
+//
+// The file is read line by line, only as far as the reads go, and a line may hold at most
+// kMaxLineLength characters: an endless file (a FIFO, a device) costs no more memory than one line.
+#include <istream>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zcp {
 
+// The longest line a geometry or airfoil file may hold (64 KB, without its line end).
+inline constexpr std::size_t kMaxLineLength = 65536;
+
 class FreeReader {
 public:
-    // Opens the file for reading only; a missing file throws InputError naming it.
+    // Opens the file for reading only; a missing file or a directory throws InputError naming it.
     static FreeReader open(const std::string& path);
     // A reader over text already in memory; `name` is used in the messages.
     FreeReader(std::string name, std::string text);
@@ -44,10 +51,12 @@ private:
     bool scan_item(std::string& text, bool& null, bool& quoted);
     bool load_line();
 
+    FreeReader(std::string name, std::unique_ptr<std::istream> in);
+
     std::string name_;
-    std::string data_;
-    std::vector<std::size_t> starts_;  // start offset of each line in data_
-    std::size_t next_line_ = 0;        // index of the next line a read will start on
+    std::unique_ptr<std::istream> in_;
+    std::string line_;           // the line last loaded, without its line end
+    std::size_t next_line_ = 0;  // number of lines loaded so far
     // State of the current read.
     bool in_read_ = false;
     bool slashed_ = false;

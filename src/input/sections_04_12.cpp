@@ -111,12 +111,16 @@ void read_path(FreeReader& r, Design& d, int p, int k) {
     if (last == 9) d.mc(p, k, 10) = d.mc(p, k, 11) = 0;
 }
 
+// Line plans A to E: the elastic coefficients, the 2D and 3D colours and the front-view boxes of
+// the lines are kept for five plans, the brakes come after them.
+constexpr int kMaxLinePlans = 5;
+
 void read_line_plans(FreeReader& r, Design& d) {
     r.skip(3);
     d.lcentmode = read_real(r, "line centroid mode");
     int line = r.line_number();
     d.nplans = read_int(r, "number of line plans");
-    check_range(r, line, "09", "number of line plans", d.nplans, 0, kMaxPlans);
+    check_range(r, line, "09", "number of line plans", d.nplans, 0, kMaxLinePlans);
     for (int p = 1; p <= d.nplans; ++p) {
         line = r.line_number();
         d.nlpaths(p) = read_int(r, "number of paths");
@@ -132,6 +136,10 @@ void read_brakes(FreeReader& r, Design& d) {
     const int line = r.line_number();
     d.nlpaths(p) = read_int(r, "number of brake paths");
     check_range(r, line, "10", "number of brake paths", d.nlpaths(p), 0, kMaxPaths);
+    // The brake lines hang from the riser of the last line plan.
+    if (d.nlpaths(p) > 0 && d.nplans == 0)
+        r.fail(line, "section 10: " + std::to_string(d.nlpaths(p)) +
+                         " brake paths but no line plan to hang them from (number of line plans = 0)");
     for (int k = 1; k <= d.nlpaths(p); ++k) {
         r.begin();
         r.get(d.mc(p, k, pathlevels), "number of levels");

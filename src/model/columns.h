@@ -38,6 +38,8 @@ enum RibCol : int {
     lipwidthe0 = 96,
     lipwidthi0 = 98,
     lipwidthi1 = 99,
+    dgarcend = 104,   // full diagonal rib: arc length from the lower trailing edge to the rear end
+    dgarcrear = 105,  // full diagonal rib: arc length from the upper trailing edge to the rear end line
     segremain = 107,
     seglength = 108,
     anchxi1 = 111,  // 111..115
@@ -51,6 +53,35 @@ enum RibCol : int {
     rodlength = 167,
     mylargroup = 168,
     shapegroup = 169,
+    // Panel development and skin tension: lengths of the panel edges sewn to each rib and of its
+    // contour (cm), the nose stretch of the matching mode, the lengths the stretching adds, the lip
+    // width after the extrados correction, and the edge-to-contour ratios of every cell.
+    lenpanlext = 30,
+    lenribext = 31,
+    lenpanrext = 32,
+    lenpanlint = 33,
+    lenribint = 34,
+    lenpanrint = 35,
+    noselenl = 79,
+    noselenr = 80,
+    nosechord = 82,
+    addlenlext = 90,
+    addlenrext = 92,
+    addlenlint = 93,
+    addlenrint = 95,
+    lipwidthe1 = 97,
+    crlenlext = 190,
+    celenlext = 191,
+    crlenrext = 192,
+    celenrext = 193,
+    coeflext = 194,
+    coefrext = 195,
+    crlenlint = 196,
+    celenlint = 197,
+    crlenrint = 198,
+    celenrint = 199,
+    coeflint = 200,
+    coefrint = 201,
 };
 
 // Layers of the point tables `u`, `v`, `w` (1..99).
@@ -87,6 +118,8 @@ enum Layer : int {
     normalpts = 55,
     devseaml = 69,
     devseamr = 70,
+    // Panel development: the target of the lip corner in the matching mode (point np2, working layer).
+    nosetarget = 28,
 };
 
 // Rows of the mark table `markstypes` (1..50).

@@ -302,6 +302,41 @@ struct Design {
     Table2<double> janchup{"janchup", {0, 1}, {kMaxRibRow, 10}};
     Table2<double> janchlo{"janchlo", {0, 1}, {kMaxRibRow, 10}};
 
+    // Panel development: the first cell stored (1 when rib 1 lies on the centre line, else 0); the
+    // intrados chain's first strip of each row (pl1x, pl1y, pl2x, pl2y, pr1x, pr1y, pr2x, pr2y), kept
+    // apart while the inlet chain holds its column; the seam and cut layers saved around the inlet
+    // computation; the nose-part indices of the stretching mode on the panel edges sewn to each rib
+    // (jl on the left panel's right edge, jr on the right panel's left edge).
+    int icell0 = 0;
+    Table2<double> stripnp5{"stripnp5", {0, 1}, {kMaxRibRow, 8}};
+    Table3<double> usalvat{"usalvat", {0, 1, seaml}, {kMaxRibRow, kMaxPoints, cutr}};
+    Table3<double> vsalvat{"vsalvat", {0, 1, seaml}, {kMaxRibRow, kMaxPoints, cutr}};
+    Table1<int> jl{"jl", {0}, {kMaxRibRow}};
+    Table1<int> jr{"jr", {0}, {kMaxRibRow}};
+
+    // Trim and lines. The trim estimate: hanging point and centre of pressure from the leading edge
+    // of rib 1 and the height of the wing above the karabiner (cm), the trim, glide and attack
+    // angles (degrees), the karabiner of the stored half in 3D (cm). Per rib and anchor row the load
+    // of the anchor (kg). Per line of linelist: the centroid of the anchors it carries, its two ends
+    // (column 1 lower, 2 upper, cm) and its elastic elongation (cm). Per plan the order number of
+    // the parent line last found. Per brake path its anchor between two ribs (columns x, y, z).
+    // Single-surface last-level lines, indexed like x1line: front-view angle of the line (phi1), roll
+    // of its anchor rib (phi2) and the tilt of its anchor tab phi0 = phi1 - phi2 (degrees).
+    double calagex = 0, totheight = 0, cpx = 0, assiette = 0, glideangle = 0, aoa = 0;
+    double karax = 0, karay = 0, karaz = 0;
+    Table2<double> anchload{"anchload", {0, 1}, {kMaxRibRow, 5}};
+    Table1<double> xcent{"xcent", {1}, {kMaxLines}};
+    Table1<double> ycent{"ycent", {1}, {kMaxLines}};
+    Table1<double> zcent{"zcent", {1}, {kMaxLines}};
+    Table2<double> xlend{"xlend", {1, 1}, {kMaxLines, 2}};
+    Table2<double> ylend{"ylend", {1, 1}, {kMaxLines, 2}};
+    Table2<double> zlend{"zlend", {1, 1}, {kMaxLines, 2}};
+    Table1<double> elong{"elong", {1}, {kMaxLines}};
+    Table1<double> parorder{"parorder", {1}, {kMaxPlans + 1}};
+    Table2<double> brkpoint{"brkpoint", {1, 1}, {kMaxPaths, 3}};
+    Table2<double> phi0{"phi0", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    Table2<double> phi1{"phi1", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    Table2<double> phi2{"phi2", {1, 1}, {10 + 10 * 4, kMaxPaths}};
     // Internal ribs of section 12 (src/internal): anchor rows (or type-6 pair slots) 1..8 and
     // attachment curves of up to 121 points.
     static constexpr int kMaxHvAnchor = 8;
@@ -352,6 +387,27 @@ struct Design {
     Table1<double> xlin3{"xlin3", {1}, {kMaxHvCurve}};
     Table1<double> ylin3{"ylin3", {1}, {kMaxHvCurve}};
 
+    // Full diagonal ribs (section-12 type 5): the strip ends each rib keeps from the row of anchor
+    // row 1 to the row of its last anchor row, in the rib plane (cm). On the loaded rib the front
+    // (dgfront, contour segment jcon2) and rear (dgrear, jcon4) ends of its intrados strip; on a
+    // neighbour where the front and rear end lines meet its extrados (dgtopfront, dgtoprear,
+    // single-precision values) with the second point of the extrados segment met (jcon9, jcon11).
+    // dgset tells which of them the rows have set for each rib (bits of DiagonalKept in
+    // internal/full_diagonal.h). The arc lengths to the rear ends are rib columns dgarcend and
+    // dgarcrear.
+    Table1<double> dgfrontx{"dgfrontx", {0}, {kMaxRibRow}};
+    Table1<double> dgfronty{"dgfronty", {0}, {kMaxRibRow}};
+    Table1<int> jcon2{"jcon2", {0}, {kMaxRibRow}};
+    Table1<double> dgrearx{"dgrearx", {0}, {kMaxRibRow}};
+    Table1<double> dgreary{"dgreary", {0}, {kMaxRibRow}};
+    Table1<int> jcon4{"jcon4", {0}, {kMaxRibRow}};
+    Table1<double> dgtopfrontx{"dgtopfrontx", {0}, {kMaxRibRow}};
+    Table1<double> dgtopfronty{"dgtopfronty", {0}, {kMaxRibRow}};
+    Table1<int> jcon9{"jcon9", {0}, {kMaxRibRow}};
+    Table1<double> dgtoprearx{"dgtoprearx", {0}, {kMaxRibRow}};
+    Table1<double> dgtopreary{"dgtopreary", {0}, {kMaxRibRow}};
+    Table1<int> jcon11{"jcon11", {0}, {kMaxRibRow}};
+    Table1<int> dgset{"dgset", {0}, {kMaxRibRow}};
     // V+H element (section-12 type 4): the foot on its right outer rib in the rib plane (rib,
     // anchor row, point), and the element's four curves in 3D under their own ribs (rib, point
     // 1..21, anchor row): 1 the upper line on rib c, 2 the foot on rib c - 1, 3 the upper line on
@@ -370,6 +426,13 @@ struct Design {
     Table3<double> sx4{"sx4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
     Table3<double> sy4{"sy4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
     Table3<double> sz4{"sz4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+
+    // Report and lines list: the flat area (m2), span (m) and aspect ratio of the whole wing; the
+    // label of every line (level digit, letter, two-character number); the first linelist row of
+    // line plans A to E and of the brake lines.
+    double flatarea = 0, flatspan = 0, flatar = 0;
+    TextTable linelabel{"linelabel", 1, kMaxLines, 4};
+    Table1<int> firstline{"firstline", {1}, {6}};
 };
 
 }  // namespace zcp

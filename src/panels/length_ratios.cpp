@@ -1,7 +1,50 @@
 #include "app/stages.h"
+#include "panels/panels.h"
 
 namespace zcp {
 
-void compute_length_ratios(Design& /*d*/) {}
+namespace {
+
+// Edge over contour length; 0 where the contour has no length.
+double ratio(double edge, double contour) { return (contour == 0.0) ? 0.0 : edge / contour; }
+
+}  // namespace
+
+// For every rib 1..m the lengths over the extrados and the intrados of the seam edge of the panel on
+// its left (seamr of cell i - 1), of its contour and of the seam edge of the panel on its right
+// (seaml of cell i; the tip rib's carries no meaning); for every cell 0..m-1 the contour lengths of
+// its two ribs, the lengths of its two seam edges and their ratios, with the counts of its left rib. A rib without
+// contour points keeps its columns.
+void compute_length_ratios(Design& d) {
+    const int m = d.nhalfribs;
+    const Table3<double>& u = d.u;
+    const Table3<double>& v = d.v;
+    for (int i = 1; i <= m; ++i) {
+        if (d.airpts(i, 1) < 2) continue;
+        const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+        d.rib(i, lenpanlext) = edge_length(u, v, i - 1, seamr, 1, np2);
+        d.rib(i, lenribext) = edge_length(u, v, i, ribcontour, 1, np2);
+        d.rib(i, lenpanrext) = edge_length(u, v, i, seaml, 1, np2);
+        d.rib(i, lenpanlint) = edge_length(u, v, i - 1, seamr, np5, np1);
+        d.rib(i, lenribint) = edge_length(u, v, i, ribcontour, np5, np1);
+        d.rib(i, lenpanrint) = edge_length(u, v, i, seaml, np5, np1);
+    }
+    for (int i = 0; i <= m - 1; ++i) {
+        if (d.airpts(i, 1) < 2) continue;
+        const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+        d.rib(i, crlenlext) = edge_length(u, v, i, ribcontour, 1, np2);
+        d.rib(i, celenlext) = edge_length(u, v, i, seaml, 1, np2);
+        d.rib(i, crlenrext) = edge_length(u, v, i + 1, ribcontour, 1, np2);
+        d.rib(i, celenrext) = edge_length(u, v, i, seamr, 1, np2);
+        d.rib(i, coeflext) = ratio(d.rib(i, celenlext), d.rib(i, crlenlext));
+        d.rib(i, coefrext) = ratio(d.rib(i, celenrext), d.rib(i, crlenrext));
+        d.rib(i, crlenlint) = edge_length(u, v, i, ribcontour, np5, np1);
+        d.rib(i, celenlint) = edge_length(u, v, i, seaml, np5, np1);
+        d.rib(i, crlenrint) = edge_length(u, v, i + 1, ribcontour, np5, np1);
+        d.rib(i, celenrint) = edge_length(u, v, i, seamr, np5, np1);
+        d.rib(i, coeflint) = ratio(d.rib(i, celenlint), d.rib(i, crlenlint));
+        d.rib(i, coefrint) = ratio(d.rib(i, celenrint), d.rib(i, crlenrint));
+    }
+}
 
 }  // namespace zcp

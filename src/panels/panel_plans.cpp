@@ -1,7 +1,18 @@
 #include "app/stages.h"
+#include "panels/panel_plans.h"
 
 namespace zcp {
 
-void draw_panel_plans(Design& /*d*/, Sheet& /*sheet*/) {}
+// The mid-cell airfoils, the shaping lengths and box 1-8 when shapemode is 1 (the section-29 reader
+// has turned modes 0 and 2 into 1), then the extrados panels and, except for "ss" wings, the
+// intrados panels.
+void draw_panel_plans(Design& d, Sheet& sheet) {
+    if (d.shapemode == 1) {
+        shape_cells(d);
+        draw_midcell_airfoils(d, sheet);
+    }
+    draw_extrados_panels(d, sheet);
+    if (d.wingtype != "ss") draw_intrados_panels(d, sheet);
+}
 
 }  // namespace zcp

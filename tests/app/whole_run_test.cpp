@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"cells over capacity", "* Number of cells:", 1, "200", {"200", "199"}},
         BadInput{"holes over capacity", "* 4. Airfoil holes", 5, "21", {"21", "20"}},
         BadInput{"hole group rib outside the table", "* 4. Airfoil holes", 3, "150", {"150", "100"}},
-        BadInput{"line plans over capacity", "* 9. Line plans", 3, "10", {"10", "9"}},
+        BadInput{"line plans over capacity", "* 9. Line plans", 3, "6", {"6", "0..5"}},
         BadInput{"section-12 rows over capacity", "* 12. H V and VH ribs", 2, "201", {"201", "200"}}),
     [](const ::testing::TestParamInfo<BadInput>& i) {
         std::string n = i.param.what;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <unistd.h>
+
 #include "dxf/dxf.h"
 
 namespace zcp {
@@ -28,8 +30,10 @@ int read_with_ezdxf(const std::string& path, const std::string& counts) {
 
 TEST(DxfReadBack, EveryRecordKindIsReadByEzdxf) {
     const std::string dir = testing::TempDir();
-    const std::string sheet_path = dir + "/zcp-dxf-readback.dxf";
-    const std::string model_path = dir + "/zcp-dxf-readback-3d.dxf";
+    // Named after the process, so that builds testing side by side do not share the files.
+    const std::string tag = std::to_string(static_cast<long>(getpid()));
+    const std::string sheet_path = dir + "/zcp-dxf-readback-" + tag + ".dxf";
+    const std::string model_path = dir + "/zcp-dxf-readback-3d-" + tag + ".dxf";
     {
         MarkTypes mt;
         Sheet s(sheet_path);
@@ -66,12 +70,18 @@ TEST(DxfReadBack, EveryRecordKindIsReadByEzdxf) {
         dxfend(s);
         line3d(m, 0, 0, 0, 1.5, -2.25, 3, 12);
         line3d(m, -1.5, -2.25, 3, 0, 0, 0, 12);
+        // Coordinates at and beyond the edges of F8.3: the wider fields read as numbers.
+        line3d(m, -1000, 9999.999, 10000, -999.999, -12345.678, 123456.5, 1);
         dxfend(m);
     }
     EXPECT_EQ(read_with_ezdxf(sheet_path, "LINE=56 TEXT=3 POINT=15 CIRCLE=4 POLYLINE=1 VERTEX=4"), 0);
-    EXPECT_EQ(read_with_ezdxf(model_path, "LINE=2"), 0);
+    EXPECT_EQ(read_with_ezdxf(model_path, "LINE=3"), 0);
     // The check itself fails on a count that differs.
-    EXPECT_NE(read_with_ezdxf(model_path, "LINE=3"), 0);
+    EXPECT_NE(read_with_ezdxf(model_path, "LINE=4"), 0);
+    const std::string values = python() + " -c \"import ezdxf, sys; e = list(ezdxf.readfile(sys.argv[1]).modelspace())[2]; " +
+                               "sys.exit(0 if (tuple(e.dxf.start), tuple(e.dxf.end)) == ((-1000, 9999.999, 10000), " +
+                               "(-999.999, -12345.678, 123456.5)) else 1)\" '" + model_path + "'";
+    EXPECT_EQ(std::system(values.c_str()), 0) << "the coordinates read back";
     std::remove(sheet_path.c_str());
     std::remove(model_path.c_str());
 }

@@ -62,8 +62,9 @@ TEST(DxfLine3d, GoldenRecordAndFieldLimits) {
     struct Case {
         double v;
         const char* want;
-    } cases[] = {{-999.999, "-999.999"}, {9999.999, "9999.999"}, {-1000.0, "********"},
-                 {10000.0, "********"},  {-999.9996, "********"}, {-0.0, "  -0.000"}};
+    } cases[] = {{-999.999, "-999.999"}, {9999.999, "9999.999"},   {-1000.0, "-1000.000"},
+                 {10000.0, "10000.000"}, {-999.9996, "-1000.000"}, {9999.9996, "10000.000"},
+                 {-0.0, "  -0.000"},     {-123456.5, "-123456.500"}, {1e20, "100000000000000000000.000"}};
     for (const auto& c : cases) {
         Model3d one;
         line3d(one, c.v, 0, 0, 0, 0, 0, 7);
@@ -90,6 +91,13 @@ TEST(DxfFields, CoordinatesAtTheEdgesOfTheirDescriptors) {
         put_f(out, v, f.w, f.d);
         return out;
     };
+    // F8.3, or the narrowest wider F field that holds the value.
+    auto want3d = [&](double v) {
+        for (int w = 8;; ++w) {
+            const std::string s = want(v, {w, 3});
+            if (s[0] != '*') return s;
+        }
+    };
     for (double v : values) {
         Sheet s;
         line(s, v, -v, -v, v, 7);
@@ -101,8 +109,8 @@ TEST(DxfFields, CoordinatesAtTheEdgesOfTheirDescriptors) {
         Model3d m;
         line3d(m, v, -v, v, -v, v, -v, 7);
         l = split_lines(m.str());
-        for (int k : {6, 10, 14}) EXPECT_EQ(l[k], want(v, {8, 3})) << v;
-        for (int k : {8, 12, 16}) EXPECT_EQ(l[k], want(-v, {8, 3})) << v;
+        for (int k : {6, 10, 14}) EXPECT_EQ(l[k], want3d(v)) << v;
+        for (int k : {8, 12, 16}) EXPECT_EQ(l[k], want3d(-v)) << v;
         Sheet t;
         txt(t, v, v, v, v, "", 7);
         l = split_lines(t.str());

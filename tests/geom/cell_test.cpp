@@ -71,6 +71,56 @@ TEST(Panels3d, BulgeHeightTable) {
     }
 }
 
+TEST(Panels3d, DeepArcsGetTheirTrueSagitta) {
+    // d = 50. Up to about 1.235 d the candidate search finds the height, unchanged; beyond, the
+    // cells that got no height (1.25) or a negative one (1.4) get the arc's true sagitta, also past
+    // the half circle (1.6 d > pi/2 d).
+    struct {
+        double len, h, tol;
+    } cases[] = {
+        {60, 14.08277511099975, 1e-9},    // candidate 189 passes: kept as it was
+        {62.5, 15.86774849162019, 1e-9},  // no candidate passes
+        {70, 20.47815415791804, 1e-9},    // a negative candidate passes (it gave -20.4722)
+        {80, 25.72417648297498, 1e-9},    // more than a half circle
+    };
+    for (const auto& c : cases) {
+        auto d = std::make_unique<Design>();
+        cell(*d, [&](int) { return c.len; });
+        balloon(*d, 1);
+        for (int j = 1; j <= np1; ++j) EXPECT_NEAR(d->hautok(1, j), c.h, c.tol) << c.len << " j=" << j;
+        // The sagitta is the arc's: an arc of half angle t over the chord 50 with the stored
+        // height has the cloth's length.
+        const double h = d->hautok(1, 5), rr = (625.0 + h * h) / (2 * h);
+        const double t = h > rr ? 3.141592653589793 - std::asin(25 / rr) : std::asin(25 / rr);
+        EXPECT_NEAR(2 * rr * t, c.len, c.len == 60 ? 0.05 : 1e-9) << c.len;
+    }
+}
+
+TEST(Panels3d, ContourWithoutAnOriginPointStillBalloons) {
+    auto d = std::make_unique<Design>();
+    cell(*d, [](int) { return 51.0; });
+    d->airpts(1, 6) = 0;  // no contour point at the airfoil's origin
+    balloon(*d, 1);
+    auto ref = std::make_unique<Design>();
+    cell(*ref, [](int) { return 51.0; });
+    balloon(*ref, 1);
+    for (int j = 1; j <= np1; ++j) {
+        EXPECT_GT(d->hautok(1, j), 4.3) << j;
+        for (int k = 0; k < 3; ++k) {
+            const Table3<double>& t = k == 0 ? d->u : k == 1 ? d->v : d->w;
+            const Table3<double>& tr = k == 0 ? ref->u : k == 1 ? ref->v : ref->w;
+            EXPECT_EQ(t(1, j, normalpts), tr(1, j, normalpts)) << j;
+            EXPECT_EQ(t(1, j, bulge3d), tr(1, j, bulge3d)) << j;
+            EXPECT_EQ(t(1, j, midcellloc), 0.0) << "no frame without the origin point";
+            EXPECT_EQ(t(1, j, bulgeloc), 0.0);
+        }
+        const double dx = d->u(1, j, bulge3d) - d->u(1, j, midcell3d);
+        const double dy = d->v(1, j, bulge3d) - d->v(1, j, midcell3d);
+        const double dz = d->w(1, j, bulge3d) - d->w(1, j, midcell3d);
+        EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), d->hautok(1, j), 1e-9) << j;
+    }
+}
+
 TEST(Panels3d, FlatCellHasNoBulgeAndAPlaneFrame) {
     auto d = std::make_unique<Design>();
     cell(*d, [](int) { return 50.0; });

@@ -35,16 +35,21 @@ void fill(Poly& p, double v) {
 TEST(Vredis, SampleIndexTables) {
     struct Case {
         int nin, nout;
+        int steps;           // equal steps per input segment
         int (*pick)(int j);  // dense sample taken by output j < nout
     } cases[] = {
         // N = 70, q = 3, r = 10: ten steps of four samples, then ten of three.
-        {8, 21, [](int j) { return j <= 11 ? 1 + 4 * (j - 1) : 41 + 3 * (j - 11); }},
+        {8, 21, 10, [](int j) { return j <= 11 ? 1 + 4 * (j - 1) : 41 + 3 * (j - 11); }},
         // N = 20, q = 1, r = 0: every sample in order.
-        {3, 21, [](int j) { return j; }},
-        // N = 40 < nout: q = 0, r = 40: samples 1..41 in order, then sample 41 repeated.
-        {5, 121, [](int j) { return std::min(j, 41); }},
-        // N = 110, q = 0: samples 1..111 in order, then repeated.
-        {12, 121, [](int j) { return std::min(j, 111); }},
+        {3, 21, 10, [](int j) { return j; }},
+        // Exactly enough samples at ten steps a segment: N = 120, every sample in order.
+        {13, 121, 10, [](int j) { return j; }},
+        // Too few samples at ten steps: 30 steps a segment, N = 120, every sample in order.
+        {5, 121, 30, [](int j) { return j; }},
+        // A six-point strip: 24 steps a segment, N = 120.
+        {6, 121, 24, [](int j) { return j; }},
+        // Eleven segments: 11 steps each, N = 121, q = 1, r = 1: one double step first.
+        {12, 121, 11, [](int j) { return j == 1 ? 1 : j + 1; }},
     };
     for (const auto& c : cases) {
         Poly in, out;
@@ -52,13 +57,44 @@ TEST(Vredis, SampleIndexTables) {
         fill(out, -7);
         vredis(in.x, in.y, out.x, out.y, c.nin, c.nout);
         for (int j = 1; j < c.nout; ++j) {
-            EXPECT_NEAR(out.x(j), c.pick(j) - 1, 1e-5) << c.nin << "/" << c.nout << " j=" << j;
+            // Dense sample p lies at x = 10 (p - 1) / steps: k / steps of a segment 10 long.
+            const int p = c.pick(j);
+            const int s = (p - 1) / c.steps, k = (p - 1) % c.steps;
+            const float t = static_cast<float>(k) / static_cast<float>(c.steps);
+            const double xp = static_cast<double>(10.0f * t + 10.0f * static_cast<float>(s));
+            EXPECT_NEAR(out.x(j), xp, 1e-4) << c.nin << "/" << c.nout << " j=" << j;
             EXPECT_TRUE(is_single(out.x(j)) && is_single(out.y(j)));
+            EXPECT_LT(out.x(j), out.x(j + 1)) << "outputs distinct and in order, j=" << j;
         }
         EXPECT_EQ(out.x(c.nout), in.x(c.nin));
         EXPECT_EQ(out.y(c.nout), 0.1);  // exact last input point, not its single-precision sample
         EXPECT_EQ(out.x(c.nout + 1), -7.0) << "nothing written beyond nout";
     }
+}
+
+TEST(Vredis, ShortPolylineEvenlySpacedOnEachSegment) {
+    // Six points, 121 outputs: 24 equal steps on each segment, whatever its length, every output a
+    // distinct point of the polyline; the steps are single-precision fractions k / 24.
+    Poly in, out;
+    const double px[6] = {0.0, 3.0, 3.5, 9.0, 20.0, 21.0};
+    const double py[6] = {0.0, 1.0, 1.25, 0.5, -2.0, -2.5};
+    for (int i = 1; i <= 6; ++i) {
+        in.x(i) = px[i - 1];
+        in.y(i) = py[i - 1];
+    }
+    vredis(in.x, in.y, out.x, out.y, 6, 121);
+    for (int j = 1; j < 121; ++j) {
+        const int s = (j - 1) / 24 + 1, k = (j - 1) % 24;
+        const float t = static_cast<float>(k) / 24.0f;
+        const float xa = static_cast<float>(px[s - 1]), xc = static_cast<float>(px[s]);
+        const float ya = static_cast<float>(py[s - 1]), yc = static_cast<float>(py[s]);
+        EXPECT_EQ(out.x(j), static_cast<double>((xc - xa) * t + xa)) << j;
+        EXPECT_EQ(out.y(j), static_cast<double>((yc - ya) * t + ya)) << j;
+    }
+    EXPECT_EQ(out.x(121), 21.0);
+    EXPECT_EQ(out.y(121), -2.5);
+    EXPECT_EQ(out.x(25), 3.0);  // each inner input point is an output
+    EXPECT_EQ(out.x(97), 20.0);
 }
 
 TEST(Vredis, UnequalSegmentsShareOutputsBySampleNumber) {

@@ -128,5 +128,45 @@ TEST(FreeReader, MissingFileIsNamedAndNotCreated) {
     EXPECT_THROW(FreeReader::open(path), InputError);  // still missing: opening never creates it
 }
 
+// The message of the InputError a call throws ("" when it throws none).
+template <class F>
+std::string error_of(F f) {
+    try {
+        f();
+    } catch (const InputError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A line may hold 64 KB; one character more ends the run naming the file and that line, also in a
+// free line that a read passes over.
+TEST(FreeReader, LineLengthIsBounded) {
+    const std::string longest(kMaxLineLength, ' ');
+    {
+        FreeReader r("t.txt", "title\n" + longest + "\n7\n");
+        r.skip();
+        int v = 0;
+        EXPECT_EQ(error_of([&] { r.begin(), r.get(v, "n"), r.end(); }), "");
+        EXPECT_EQ(v, 7) << "a line of exactly 64 KB of blanks is passed over as a line without items";
+    }
+    {
+        FreeReader r("t.txt", "1\n" + longest + "7\n8\n");
+        int v = 0;
+        r.begin(), r.get(v, "n"), r.end();
+        EXPECT_EQ(error_of([&] { r.skip(); }), "t.txt:2: line longer than 65536 characters");
+    }
+}
+
+// A directory is named as such when it is opened; a device without line ends (an endless file)
+// ends the run at its first line without reading it whole.
+TEST(FreeReader, DirectoryAndEndlessDevice) {
+    const std::string dir = ::testing::TempDir();
+    EXPECT_EQ(error_of([&] { FreeReader::open(dir); }), dir + ": cannot be read (is a directory)");
+    FreeReader r = FreeReader::open("/dev/zero");
+    int v = 0;
+    EXPECT_EQ(error_of([&] { r.begin(), r.get(v, "n"), r.end(); }), "/dev/zero:1: line longer than 65536 characters");
+}
+
 }  // namespace
 }  // namespace zcp

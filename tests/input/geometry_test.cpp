@@ -168,8 +168,16 @@ TEST(Geometry, PathsBrakesAndRamifications) {
     EXPECT_EQ(d->ramif(2, 3), 40.0);
     EXPECT_EQ(d->lineheight, 1300.0);
 
-    g.s09 = "1\n10\n";
-    EXPECT_NE(error_of(g).find("section 09: number of line plans = 10 lies outside 0..9"), std::string::npos);
+    // Five line plans at most: the plans' own tables (elastic coefficients, colours) hold five.
+    g.s09 = "1\n6\n";
+    EXPECT_NE(error_of(g).find("section 09: number of line plans = 6 lies outside 0..5"), std::string::npos);
+    g.s09 = "1\n5\n0\n0\n0\n0\n0\n";
+    EXPECT_EQ(error_of(g), "");
+
+    // Brake paths need a riser to hang from.
+    g.s09 = "1\n0\n";
+    const std::string e = error_of(g);
+    EXPECT_NE(e.find("section 10: 1 brake paths but no line plan to hang them from"), std::string::npos) << e;
 }
 
 TEST(Geometry, InternalRibRowsAndPercentConversions) {
@@ -224,6 +232,7 @@ TEST(Geometry, InternalRibRowsAndPercentConversions) {
     g.s12 = "1\n10 20\n1 16 2 0 0 50 60 -1e12 0 0 70 80\n";
     EXPECT_NE(error_of(g).find("section 12: rib number = -2147483648 lies outside 0..100"), std::string::npos);
     g.s12 = GeometryText{}.s12;
+    g.s09 = "1\n1\n0\n";
     g.s10 = "100\n1\n3 1 1 2 1 3 1 0 0 1 5e9\nfree\n0 25 50 75 100\n0 5 10 15 20\n";
     EXPECT_NE(error_of(g).find("section 10: brake anchor rib = 2147483647 lies outside 0..100"), std::string::npos);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "../dxf/dxf_text.h"
 #include "model/design.h"
 
@@ -55,7 +57,8 @@ public:
     ScratchDir() : old_(std::filesystem::current_path()) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
-               (std::string("zcp-wing-") + info->test_suite_name() + "-" + info->name());
+               (std::string("zcp-wing-") + info->test_suite_name() + "-" + info->name() + "-" +
+                std::to_string(static_cast<long>(::getpid())));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         std::filesystem::current_path(dir_);

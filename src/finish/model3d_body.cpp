@@ -1,0 +1,193 @@
+#include <cmath>
+
+#include "dxf/dxf.h"
+#include "finish/finish.h"
+#include "internal/internal_ribs.h"
+
+namespace zcp {
+
+namespace {
+
+// The 3D model's line writer: a line in cm, and the same line mirrored across the centre plane
+// (both x negated).
+struct Wire {
+    const Design& d;
+    Model3d& m;
+
+    void line(double x1, double y1, double z1, double x2, double y2, double z2, int c) const {
+        line3d(m, x1, y1, z1, x2, y2, z2, c);
+    }
+    void mirror(double x1, double y1, double z1, double x2, double y2, double z2, int c) const {
+        line3d(m, -x1, y1, z1, -x2, y2, z2, c);
+    }
+    // Skin point (i1, j1) to skin point (i2, j2), then its mirror.
+    void points(int i1, int j1, int i2, int j2, int c) const {
+        const double x1 = d.x(i1, j1), y1 = d.y(i1, j1), z1 = d.z(i1, j1);
+        const double x2 = d.x(i2, j2), y2 = d.y(i2, j2), z2 = d.z(i2, j2);
+        line(x1, y1, z1, x2, y2, z2, c);
+        mirror(x1, y1, z1, x2, y2, z2, c);
+    }
+};
+
+// A rib that has airfoil points (row 0, the mirror of rib 1, has rib 1's counts).
+bool has_points(const Design& d, int i) { return d.airpts(i, 1) >= 1; }
+
+// Step 1: every rib's contour by surface, with the spanwise lines to the rib before it (row 0 for
+// rib 1) where span3don asks for them; the point counts are those of rib i for both ribs.
+void draw_ribs(const Wire& w) {
+    const Design& d = w.d;
+    for (int i = 1; i <= d.nhalfribs; ++i) {
+        if (!has_points(d, i)) continue;
+        const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+        const bool span = has_points(d, i - 1);
+        const int cext = d.surf3dcol(1), cinl = d.surf3dcol(2), cint = d.surf3dcol(3);
+        for (int j = 1; j <= np2 - 1; ++j) w.points(i, j, i, j + 1, cext);
+        if (d.span3don(1) == 1 && span)
+            for (int j = 1; j <= np2 - 1; ++j) w.points(i - 1, j, i, j, cext);
+        if (d.wingtype == "ds" || d.wingtype == "ss") {
+            for (int j = np2; j <= np5 - 1; ++j) w.points(i, j, i, j + 1, cinl);
+            if (d.span3don(2) == 1 && span)
+                for (int j = np2; j <= np5 - 1; ++j) w.points(i - 1, j, i, j, cinl);
+        } else if (d.wingtype == "pc") {
+            w.points(i, np2, i, np5, cinl);
+        }
+        for (int j = np5; j <= np1 - 1; ++j) w.points(i, j, i, j + 1, cint);
+        if (d.span3don(3) == 1 && span)
+            for (int j = np5; j <= np1 - 1; ++j) w.points(i - 1, j, i, j, cint);
+    }
+}
+
+// Step 2: the trailing edge from rib to rib, then once across the centre.
+void draw_trailing_edge(const Wire& w) {
+    const Design& d = w.d;
+    const int c = d.surf3dcol(1);
+    for (int i = 1; i <= d.nhalfribs - 1; ++i)
+        if (has_points(d, i) && has_points(d, i + 1)) w.points(i, 1, i + 1, 1, c);
+    if (d.nhalfribs >= 1 && has_points(d, 1)) w.line(d.x(1, 1), d.y(1, 1), d.z(1, 1), -d.x(1, 1), d.y(1, 1), d.z(1, 1), c);
+}
+
+// Step 3: the inlet edges between ribs i-1 and i at the upper lip U (point np2) and the lower lip L
+// (point np5) of rib i: by inletopen for stmode 0 (a closed cell's upper lip in colour 9, its lower
+// lip in colour 9 only for the value 4), by the cell's venttype for stmode 1.
+void draw_inlet_edges(const Wire& w) {
+    const Design& d = w.d;
+    const int c = d.surf3dcol(2);
+    auto cell = [&](int i) { return has_points(d, i) && has_points(d, i - 1); };
+    auto upper = [&](int i, int col) { w.points(i - 1, d.airpts(i, 2), i, d.airpts(i, 2), col); };
+    auto lower = [&](int i, int col) { w.points(i - 1, d.airpts(i, 5), i, d.airpts(i, 5), col); };
+    if (d.stmode == 0) {
+        for (int i = 1; i <= d.nhalfribs; ++i) {
+            if (!cell(i)) continue;
+            const double open = std::trunc(d.rib(i, inletopen));
+            if (open == 1.0) upper(i, c);
+            if (open == 0.0) upper(i, 9);
+        }
+        for (int i = 1; i <= d.nhalfribs; ++i) {
+            if (!cell(i)) continue;
+            const double open = std::trunc(d.rib(i, inletopen));
+            if (open == 1.0) lower(i, c);
+            if (open == 4.0) lower(i, 9);
+        }
+    } else if (d.stmode == 1) {
+        for (int i = 1; i <= d.nhalfribs; ++i) {
+            if (!cell(i)) continue;
+            const int np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+            const double t = d.rib(i, venttype);
+            if (t == 0.0) {
+                upper(i, c);
+                lower(i, c);
+            } else if (t == 1.0) {
+                lower(i, c);
+            } else if (t == -1.0) {
+                upper(i, c);
+            } else if (t == -2.0) {
+                upper(i, c);
+                w.points(i - 1, np5, i, np2, c);
+            } else if (t == -3.0) {
+                upper(i, c);
+                w.points(i - 1, np2, i, np5, c);
+            }
+        }
+    }
+}
+
+// Steps 4 and 5: every distinct line from its lower to its upper end, the suspension lines in the
+// colour of their plan, the brake lines in colour 16.
+void draw_lines(const Wire& w) {
+    const Design& d = w.d;
+    for (int n = 1; n <= d.nlines; ++n) {
+        const int p = d.linelist(n, 1), l = d.linelist(n, 2), o = d.linelist(n, 3);
+        const int row = p + 10 * (l - 1);
+        const int c = n <= d.nmainlines ? d.colours(p + 10) : d.colours(16);
+        const double x1 = d.x1line(row, o), y1 = d.y1line(row, o), z1 = d.z1line(row, o);
+        const double x2 = d.x2line(row, o), y2 = d.y2line(row, o), z2 = d.z2line(row, o);
+        w.line(x1, y1, z1, x2, y2, z2, c);
+        w.mirror(x1, y1, z1, x2, y2, z2, c);
+    }
+}
+
+// Step 6: the type-1 strips of section 12, from their store under (rib, anchor row): the 21 rungs
+// from the edge on rib i + 1 (curve 3) to the edge on rib i (curve 2) and the 20 segments of each
+// edge, in colour 2, each mirrored copy before its line. A row that the section-12 loop skipped
+// left no store and adds nothing.
+void draw_type1_strips(const Wire& w) {
+    const Design& d = w.d;
+    for (int k = 1; k <= d.nhv; ++k) {
+        if (d.hvribs(k, 2) != 1.0 || type1_row_skipped(d, k)) continue;
+        const int i = hv_int(d, k, 3), a = hv_int(d, k, 4);
+        auto both = [&](double x1, double y1, double z1, double x2, double y2, double z2) {
+            w.mirror(x1, y1, z1, x2, y2, z2, 2);
+            w.line(x1, y1, z1, x2, y2, z2, 2);
+        };
+        for (int p = 1; p <= 21; ++p) {
+            both(d.hx3(i, p, a), d.hy3(i, p, a), d.hz3(i, p, a), d.hx2(i, p, a), d.hy2(i, p, a), d.hz2(i, p, a));
+            if (p > 20) continue;
+            const double c2[6] = {d.hx2(i, p, a), d.hy2(i, p, a), d.hz2(i, p, a),
+                                  d.hx2(i, p + 1, a), d.hy2(i, p + 1, a), d.hz2(i, p + 1, a)};
+            const double c3[6] = {d.hx3(i, p, a), d.hy3(i, p, a), d.hz3(i, p, a),
+                                  d.hx3(i, p + 1, a), d.hy3(i, p + 1, a), d.hz3(i, p + 1, a)};
+            w.mirror(c2[0], c2[1], c2[2], c2[3], c2[4], c2[5], 2);
+            w.mirror(c3[0], c3[1], c3[2], c3[3], c3[4], c3[5], 2);
+            w.line(c2[0], c2[1], c2[2], c2[3], c2[4], c2[5], 2);
+            w.line(c3[0], c3[1], c3[2], c3[3], c3[4], c3[5], 2);
+        }
+    }
+}
+
+// Step 7: the mid-cell curves (row 1 of curve3d, layer midcell3d, colour 7) and the ballooned
+// curves (row 2, layer bulge3d, colour 4) of the ribs in each row's range; a single-surface wing's
+// curves stop at the last inlet point.
+void draw_section_curves(const Wire& w) {
+    const Design& d = w.d;
+    struct Curve {
+        int row, layer, colour;
+    };
+    for (const Curve cv : {Curve{1, midcell3d, 7}, Curve{2, bulge3d, 4}}) {
+        if (d.curve3d(cv.row, 1) != 1) continue;
+        const bool mirrored = d.curve3d(cv.row, 4) == 0;
+        for (int i = 1; i <= d.nhalfribs; ++i) {
+            if (i < d.curve3d(cv.row, 2) || i > d.curve3d(cv.row, 3) || !has_points(d, i)) continue;
+            const int n = d.wingtype == "ss" ? d.airpts(i, 5) - 1 : d.airpts(i, 1) - 1;
+            for (int j = 1; j <= n; ++j) {
+                const double x1 = d.u(i, j, cv.layer), y1 = d.v(i, j, cv.layer), z1 = d.w(i, j, cv.layer);
+                const double x2 = d.u(i, j + 1, cv.layer), y2 = d.v(i, j + 1, cv.layer), z2 = d.w(i, j + 1, cv.layer);
+                w.line(x1, y1, z1, x2, y2, z2, cv.colour);
+                if (mirrored) w.mirror(x1, y1, z1, x2, y2, z2, cv.colour);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void write_model3d_body(const Design& d, Model3d& model) {
+    const Wire w{d, model};
+    draw_ribs(w);
+    draw_trailing_edge(w);
+    draw_inlet_edges(w);
+    draw_lines(w);
+    draw_type1_strips(w);
+    draw_section_curves(w);
+}
+
+}  // namespace zcp

@@ -1,0 +1,62 @@
+#include <cmath>
+
+#include "geom/geom.h"
+
+namespace zcp {
+
+namespace {
+
+inline double dist3(const double (&a)[3], const double (&b)[3]) {
+    const double dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+}  // namespace
+
+// Lays one quad of a strip flat. Inputs: its 3D corners L1, L2 (left side), R1, R2 (right side); the
+// plane position (x0, y0) of L1 and the direction t of the base L1 R1. The two triangles L1 R1 R2
+// and L1 R1 L2 keep their 3D side lengths; both new corners lie a quarter turn anticlockwise from
+// the base. Writes column col of row `row` of the eight corner tables, then moves (x0, y0) to L2
+// and t to the arc tangent of the slope of the new base L2 R2 (in (-pi/2, pi/2), no quadrant
+// correction). Degenerate quads stay finite: a base of zero length puts both feet at L1, a height
+// whose square rounds below zero is 0, and a new base of zero length keeps the direction t.
+void unfold_quad(const double (&l1)[3], const double (&l2)[3], const double (&r1)[3], const double (&r2)[3], int row,
+                 int col, double& x0, double& y0, double& t, Table2<double>& pl1x, Table2<double>& pl1y,
+                 Table2<double>& pl2x, Table2<double>& pl2y, Table2<double>& pr1x, Table2<double>& pr1y,
+                 Table2<double>& pr2x, Table2<double>& pr2y) {
+    const double d1 = dist3(l1, r1);  // base
+    const double d2 = dist3(l1, r2);
+    const double d3 = dist3(r1, r2);  // right side
+    const double d4 = dist3(r1, l2);
+    const double d5 = dist3(l1, l2);  // left side
+
+    // Feet of R2 and L2 on the base, measured from R1 back towards L1 (cosine rule).
+    const double a = (d1 == 0.0) ? d1 : (d3 * d3 + (d1 * d1 - d2 * d2)) / (2.0 * d1);
+    const double c = (d1 == 0.0) ? d1 : (d4 * d4 + (d1 * d1 - d5 * d5)) / (2.0 * d1);
+    const double b = d1 - a;
+    const double e = d1 - c;
+    const double hr2 = d3 * d3 - a * a, hl2 = d4 * d4 - c * c;
+    const double hr = hr2 > 0.0 ? std::sqrt(hr2) : 0.0;
+    const double hl = hl2 > 0.0 ? std::sqrt(hl2) : 0.0;
+
+    const double ct = std::cos(t), st = std::sin(t);
+    pl1x(row, col) = x0;
+    pl1y(row, col) = y0;
+    pr1x(row, col) = ct * d1 + x0;
+    pr1y(row, col) = st * d1 + y0;
+    const double l2x = (ct * e - st * hl) + x0;
+    const double l2y = (ct * hl + st * e) + y0;
+    const double r2x = (ct * b - st * hr) + x0;
+    const double r2y = (ct * hr + st * b) + y0;
+    pl2x(row, col) = l2x;
+    pl2y(row, col) = l2y;
+    pr2x(row, col) = r2x;
+    pr2y(row, col) = r2y;
+
+    x0 = l2x;
+    y0 = l2y;
+    const double dx = r2x - l2x, dy = r2y - l2y;
+    if (dx != 0.0 || dy != 0.0) t = std::atan(dy / dx);
+}
+
+}  // namespace zcp

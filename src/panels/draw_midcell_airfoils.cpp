@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <cmath>
+
+#include "dxf/dxf.h"
+#include "model/columns.h"
+#include "model/numbers.h"
+#include "panels/panel_plans.h"
+
+namespace zcp {
+
+namespace {
+
+// The cells of box 1-8 drawn from the origin (x0, y0): a local point (v, w) of row i is plotted at
+// (x0 + v, y0 - w).
+struct CellView {
+    Sheet& s;
+    const Design& d;
+    int i;
+    double x0, y0;
+    double px(int j, int l) const { return x0 + d.v(i, j, l); }
+    double py(int j, int l) const { return y0 - d.w(i, j, l); }
+    // Segment j..j+1 of the middle airfoil, then of the ballooned one.
+    void segment(int j) const {
+        line(s, px(j, midcellloc), py(j, midcellloc), px(j + 1, midcellloc), py(j + 1, midcellloc), 7);
+        line(s, px(j, bulgeloc), py(j, bulgeloc), px(j + 1, bulgeloc), py(j + 1, bulgeloc), 4);
+    }
+    // The 4-unit tick at point b of the middle airfoil, across the direction of its points ja..jb.
+    void tick(int b, int ja, int jb) const {
+        const double a = std::atan((d.w(i, jb, midcellloc) - d.w(i, ja, midcellloc)) /
+                                   (d.v(i, jb, midcellloc) - d.v(i, ja, midcellloc))) +
+                         d.pi;
+        const double x = px(b, midcellloc), y = py(b, midcellloc);
+        line(s, x, y, x - 4.0 * std::sin(a), y - 4.0 * std::cos(a), 1);
+    }
+    // A cut line at point k from the middle to the ballooned airfoil; left out for a point the
+    // cell does not have.
+    void cut(int k, int icolor) const {
+        if (k < 1 || k > d.airpts(i, 1)) return;
+        line(s, px(k, midcellloc), py(k, midcellloc), px(k, bulgeloc), py(k, bulgeloc), icolor);
+    }
+};
+
+}  // namespace
+
+// Box 1-8, cells 1..m in the rib grid (six per column, 7560 sheetscale right of box 1-2's grid).
+// Per cell: the upper and lower inlet-lip ticks, the cell number as dots (colour 4) and as text
+// (colour 7), the two airfoils segment by segment (for "ss" the extrados, and the inlet when the
+// cell's vent type is 1), and the cut lines of the group of rib i: extrados cut zones at iupp(1,2)
+// colour 3, iupp(1,3) colour 6, iupp(2,3) colour 2; except for "ss", the intrados cut at ilow(1,2)
+// colour 32 and ilow(1,3) colour 5. A cell whose local airfoil was not built (no contour point at
+// the airfoil's origin) gets its number only; one without points, nothing.
+void draw_midcell_airfoils(Design& d, Sheet& s) {
+    const double gridx = 700.0 * d.sheetscale, gridy = 100.0 * d.sheetscale;
+    const bool ss = d.wingtype == "ss";
+    int col = 0, row = 0;
+    for (int i = 1; i <= d.nhalfribs; ++i) {
+        const double x0 = f32(col * d.ribpitchx) + 7560.0 * d.sheetscale + gridx;
+        const double y0 = f32(row * d.ribpitchy) + gridy;
+        col = static_cast<int>(static_cast<float>(i) / 6.0f);
+        row = i - 6 * col;
+        const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+        if (np1 < 2) continue;
+        const CellView c{s, d, i, x0, y0};
+        const bool local = d.airpts(i, 6) >= 1;
+
+        if (local && np2 >= 2) c.tick(np2, np2 - 1, np2);
+        if (local && np5 >= 2 && np5 + 1 <= np1) c.tick(np5, np5 - 1, np5 + 1);
+        romano(s, d.markstypes, i, x0 + 0.89 * d.rib(i, chord), y0 - 1.0, 0.0,
+               static_cast<double>(0.1f) * d.markstypes.typm6(mkribnum), 4);
+        const double th = d.markstypes.typm3(mkribnum);
+        itxt(s, x0 - 16.0 - 84.0 * th / 7.0, y0, th, 0.0, i, 7);
+        if (!local) continue;
+
+        if (!ss) {
+            for (int j = 1; j <= np1 - 1; ++j) c.segment(j);
+        } else {
+            for (int j = 1; j <= np2 - 1; ++j) c.segment(j);
+            if (d.rib(i, venttype) == 1.0)
+                for (int j = std::max(np2 - 1, 1); j <= std::min(np5, np1) - 1; ++j) c.segment(j);
+        }
+
+        const int g = trunc_int(d.rib(i, shapegroup));
+        if (g == 0) continue;
+        const int nup = d.shapeupcuts(g);
+        if (nup == 1 || nup == 2) {
+            c.cut(d.iupp(1, 2, g), 3);
+            c.cut(d.iupp(1, 3, g), 6);
+            if (nup == 2) c.cut(d.iupp(2, 3, g), 2);
+        }
+        if (!ss && d.shapelocut(g) == 1) {
+            c.cut(d.ilow(1, 2, g), 32);
+            c.cut(d.ilow(1, 3, g), 5);
+        }
+    }
+}
+
+}  // namespace zcp

@@ -1,0 +1,154 @@
+#include <cmath>
+
+#include "geom/geom.h"
+#include "model/numbers.h"
+#include "panels/panels.h"
+
+namespace zcp {
+
+namespace {
+
+bool has_points(const Design& d, int i) { return d.airpts(i, 1) >= 2; }
+
+// Linear width law of one inlet edge: y1 at the upper lip, y2 at the edge's inlet length x2; an
+// inlet of no length keeps y1.
+struct InletLaw {
+    double y1, y2, x2;
+    double at(double s) const { return (x2 == 0.0) ? y1 : y1 + s * (y2 - y1) / x2; }
+};
+
+// The law of the edge sewn to rib `ribrow` in cell i. Section 05: row 1's extrados width at the
+// upper lip and its intrados width at the lower lip. Section 31: the first row's extrados width and
+// the last row's intrados width of the rib's table (no width where the rib has no rows). Any other
+// stmode: no extra width.
+InletLaw inlet_law(const Design& d, int i, int ribrow) {
+    const double we = d.rib(i, cellwidthe), wi = d.rib(i, cellwidthi);
+    InletLaw law{0.0, 0.0, d.rib(ribrow, edgeleninl)};
+    if (d.stmode == 0) {
+        law.y1 = d.skintens(1, 2) * we / 100.0;
+        law.y2 = d.skintens(1, 4) * wi / 100.0;
+    } else if (d.stmode == 1) {
+        const int n = d.stnpts(ribrow);
+        law.y1 = d.skinnew(ribrow, 1, 2) * we / 100.0;
+        law.y2 = (n >= 1) ? d.skinnew(ribrow, n, 4) * wi / 100.0 : 0.0;
+    }
+    return law;
+}
+
+void place(Design& d, int i, int j, int ls, int lc, double bu, double bv, double w, double nu, double nv,
+           double allow) {
+    const double su = bu + w * nu, sv = bv + w * nv;
+    d.u(i, j, ls) = su;
+    d.v(i, j, ls) = sv;
+    d.u(i, j, lc) = su + allow * nu;
+    d.v(i, j, lc) = sv + allow * nv;
+}
+
+// Left inlet edge of cell i: running length from the upper lip, widths (0 where the law gives
+// 0.001 cm or less), seam and cut points at the start of each inlet strip on the outward normal;
+// the two lip points again with the normal (-sin t, cos t) of their strip.
+void left_inlet_edge(Design& d, int i, const InletLaw& law, double allow) {
+    const int np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+    d.u(i, np2, tensionl) = 0.0;
+    for (int j = np2; j <= np5; ++j)
+        d.u(i, j + 1, tensionl) = d.u(i, j, tensionl) + strip_side(d.pl1x, d.pl1y, d.pl2x, d.pl2y, i, j);
+    d.v(i, np2, tensionl) = law.y1;
+    const double floor = static_cast<double>(0.001f);
+    for (int j = np2; j <= np5; ++j) {
+        const double w = law.at(d.u(i, j + 1, tensionl));
+        d.v(i, j + 1, tensionl) = (w <= floor) ? 0.0 : w;
+    }
+    for (int j = np2; j <= np5; ++j) {
+        const SideDir sd = side_dir(d.pl2x(i, j) - d.pl1x(i, j), d.pl2y(i, j) - d.pl1y(i, j), -1);
+        place(d, i, j, seaml, cutl, d.pl1x(i, j), d.pl1y(i, j), d.v(i, j, tensionl), sd.sx * sd.sina,
+              sd.sy * sd.cosa, allow);
+    }
+    for (int j : {np2, np5}) {
+        const double t = abs_slope_angle(d.pl2x(i, j) - d.pl1x(i, j), d.pl2y(i, j) - d.pl1y(i, j));
+        place(d, i, j, seaml, cutl, d.pl1x(i, j), d.pl1y(i, j), d.v(i, j, tensionl), -std::sin(t), std::cos(t),
+              allow);
+    }
+}
+
+// Right inlet edge of cell i: widths without a lower bound, each point from the end of the strip
+// before it on the normal (sin t, -cos t), the upper lip point from the start of its own strip.
+void right_inlet_edge(Design& d, int i, const InletLaw& law, double allow) {
+    const int np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+    d.u(i, np2, tensionr) = 0.0;
+    for (int j = np2; j <= np5 - 1; ++j)
+        d.u(i, j + 1, tensionr) = d.u(i, j, tensionr) + strip_side(d.pr1x, d.pr1y, d.pr2x, d.pr2y, i, j);
+    d.v(i, np2, tensionr) = law.y1;
+    for (int j = np2; j <= np5 - 1; ++j) d.v(i, j + 1, tensionr) = law.at(d.u(i, j + 1, tensionr));
+    for (int j = np2; j <= np5 - 1; ++j) {
+        const double t = abs_slope_angle(d.pr2x(i, j) - d.pr1x(i, j), d.pr2y(i, j) - d.pr1y(i, j));
+        place(d, i, j + 1, seamr, cutr, d.pr2x(i, j), d.pr2y(i, j), d.v(i, j + 1, tensionr), std::sin(t),
+              -std::cos(t), allow);
+    }
+    const double t = abs_slope_angle(d.pr2x(i, np2) - d.pr1x(i, np2), d.pr2y(i, np2) - d.pr1y(i, np2));
+    place(d, i, np2, seamr, cutr, d.pr1x(i, np2), d.pr1y(i, np2), d.v(i, np2, tensionr), std::sin(t), -std::cos(t),
+          allow);
+}
+
+}  // namespace
+
+// Stores the final extrados edges of cells icell0..m-1 (icell0 = 1 when rib 1 lies on the centre
+// line) in ufe/vfe, then develops the inlet edges of those cells in layers 9 to 12 with their own
+// widths, the lateral allowance of the extrados when the cell's vent goes with the extrados panel
+// under the section-31 law (else the intrados allowance), and stores them in ufv/vfv. Layers 9 to 12
+// are put back as they were and the intrados chain's first strip returns to column np5.
+void inlet_edges(Design& d) {
+    const int m = d.nhalfribs;
+    d.icell0 = (static_cast<float>(d.xrib1) < 0.01f) ? 1 : 0;
+    for (int i = d.icell0; i <= m - 1; ++i) {
+        if (!has_points(d, i)) continue;
+        for (int j = 1; j <= d.airpts(i, 2); ++j)
+            for (int k = seaml; k <= cutr; ++k) {
+                d.ufe(i, j, k) = d.u(i, j, k);
+                d.vfe(i, j, k) = d.v(i, j, k);
+            }
+    }
+
+    d.sewcm = d.sewint / 10.0;
+    for (int i = d.icell0; i <= m - 1; ++i)
+        for (int j = 1; j <= d.airpts(i, 1); ++j)
+            for (int k = seaml; k <= cutr; ++k) {
+                d.usalvat(i, j, k) = d.u(i, j, k);
+                d.vsalvat(i, j, k) = d.v(i, j, k);
+            }
+
+    const double tenth = static_cast<double>(0.1f);
+    for (int i = d.icell0; i <= m - 1; ++i) {
+        if (!has_points(d, i)) continue;
+        const double wi = (d.stmode == 1 && d.rib(i + 1, venttype) >= 1.0) ? d.sewext : d.sewint;
+        left_inlet_edge(d, i, inlet_law(d, i, i), tenth * wi);
+        right_inlet_edge(d, i, inlet_law(d, i, i + 1), tenth * wi);
+        const int np2 = d.airpts(i, 2);
+        for (int b = 1; b <= d.airpts(i, 3); ++b)
+            for (int k = seaml; k <= cutr; ++k) {
+                d.ufv(i, b, k) = d.u(i, np2 + b - 1, k);
+                d.vfv(i, b, k) = d.v(i, np2 + b - 1, k);
+            }
+    }
+
+    for (int i = d.icell0; i <= m - 1; ++i)
+        for (int j = 1; j <= d.airpts(i, 1); ++j)
+            for (int k = seaml; k <= cutr; ++k) {
+                d.u(i, j, k) = d.usalvat(i, j, k);
+                d.v(i, j, k) = d.vsalvat(i, j, k);
+            }
+    for (int i = 0; i <= m; ++i) {
+        const int np5 = d.airpts(i, 5);
+        if (np5 < 1) continue;
+        d.pl1x(i, np5) = d.stripnp5(i, 1);
+        d.pl1y(i, np5) = d.stripnp5(i, 2);
+        d.pl2x(i, np5) = d.stripnp5(i, 3);
+        d.pl2y(i, np5) = d.stripnp5(i, 4);
+        d.pr1x(i, np5) = d.stripnp5(i, 5);
+        d.pr1y(i, np5) = d.stripnp5(i, 6);
+        d.pr2x(i, np5) = d.stripnp5(i, 7);
+        d.pr2y(i, np5) = d.stripnp5(i, 8);
+    }
+    d.sewcm = d.sewint / 10.0;
+}
+
+}  // namespace zcp

@@ -1,0 +1,76 @@
+#include <cmath>
+
+#include "geom/geom.h"
+#include "panels/panels.h"
+
+namespace zcp {
+
+namespace {
+
+// Section-05 law on one intrados edge of cell i (side -1 left, +1 right): running length from the
+// lower lip, the lip taking row 1's intrados width (where the inlet law ends) and every later point
+// the six-point law; seam points sewint outside on the normal (-sin t, cos t) of a left segment,
+// (sin t, -cos t) of a right one, each from the end of the strip before it, the lip from the start
+// of its own strip.
+void law6_intrados_edge(Design& d, int i, int side, const TensionLaw6& law) {
+    const bool left = side < 0;
+    const Table2<double>& x1 = left ? d.pl1x : d.pr1x;
+    const Table2<double>& y1 = left ? d.pl1y : d.pr1y;
+    const Table2<double>& x2 = left ? d.pl2x : d.pr2x;
+    const Table2<double>& y2 = left ? d.pl2y : d.pr2y;
+    const int lt = left ? tensionl : tensionr, ls = left ? seaml : seamr, lc = left ? cutl : cutr;
+    const int np1 = d.airpts(i, 1), np5 = d.airpts(i, 5);
+    const double allow = static_cast<double>(0.1f) * d.sewint;
+
+    d.u(i, np5, lt) = 0.0;
+    for (int j = np5; j <= np1 - 1; ++j) d.u(i, j + 1, lt) = d.u(i, j, lt) + strip_side(x1, y1, x2, y2, i, j);
+    d.v(i, np5, lt) = d.skintens(1, 4) * d.rib(i, cellwidthi) / 100.0;
+    for (int j = np5; j <= np1 - 1; ++j) d.v(i, j + 1, lt) = law6_width(law, d.u(i, j + 1, lt));
+
+    auto put = [&](int p, double bu, double bv, int jseg) {
+        const double t = abs_slope_angle(x2(i, jseg) - x1(i, jseg), y2(i, jseg) - y1(i, jseg));
+        const double nu = left ? -std::sin(t) : std::sin(t);
+        const double nv = left ? std::cos(t) : -std::cos(t);
+        const double w = d.v(i, p, lt);
+        const double su = bu + w * nu, sv = bv + w * nv;
+        d.u(i, p, ls) = su;
+        d.v(i, p, ls) = sv;
+        d.u(i, p, lc) = su + allow * nu;
+        d.v(i, p, lc) = sv + allow * nv;
+    };
+    for (int j = np5; j <= np1 - 1; ++j) put(j + 1, x2(i, j), y2(i, j), j);
+    put(np5, x1(i, np5), y1(i, np5), np5);
+}
+
+}  // namespace
+
+// Extra widths and the seam and cut edges of the intrados of every cell i = 0..m-1, points np5 (the
+// lower lip) to np1 (the lower trailing edge), with the intrados allowance, and lipwidthi0. Section
+// 05: the six-point law of columns 3 and 4, lengths along the edge's rib (edgelenint), widths on the
+// cell's mid-intrados width, side points made here. Section 31: the intrados fields of the edge's
+// rib table, side points by puntslat. Any other stmode makes no intrados edges.
+void intrados_tension(Design& d) {
+    const int m = d.nhalfribs;
+    if (d.stmode != 0 && d.stmode != 1) return;
+    for (int i = 0; i <= m - 1; ++i) {
+        if (d.airpts(i, 1) < 2) continue;
+        const int np1 = d.airpts(i, 1), np5 = d.airpts(i, 5);
+        const double wcell = d.rib(i, cellwidthi);
+        if (d.stmode == 0) {
+            law6_intrados_edge(d, i, -1, tension_law6(d.skintens, 3, d.rib(i, edgelenint), wcell));
+            law6_intrados_edge(d, i, 1, tension_law6(d.skintens, 3, d.rib(i + 1, edgelenint), wcell));
+        } else {
+            RibLaw law;
+            rib_law(d, i, 3, d.rib(i, edgelenint), wcell, law);
+            rib_law_edge(d, i, tensionl, law, d.pl1x, d.pl1y, d.pl2x, d.pl2y, np5, np1, false);
+            rib_law(d, i + 1, 3, d.rib(i + 1, edgelenint), wcell, law);
+            rib_law_edge(d, i, tensionr, law, d.pr1x, d.pr1y, d.pr2x, d.pr2y, np5, np1, false);
+            const int kfirst = np1 - d.airpts(i, 4) + 1;
+            puntslat(i, d.pl1x, d.pl1y, d.pl2x, d.pl2y, kfirst, np1 - 1, d.u, d.v, d.sewint, -1);
+            puntslat(i, d.pr1x, d.pr1y, d.pr2x, d.pr2y, kfirst, np1 - 1, d.u, d.v, d.sewint, 1);
+        }
+        d.rib(i, lipwidthi0) = seam_gap(d, i, np5);
+    }
+}
+
+}  // namespace zcp

@@ -1,0 +1,79 @@
+#include <cmath>
+
+#include "model/numbers.h"
+#include "panels/panels.h"
+
+namespace zcp {
+
+namespace {
+
+bool has_points(const Design& d, int i) { return d.airpts(i, 1) >= 2; }
+
+// The turn that restores the width change e (single precision) over the nose chord D: 0 below
+// 0.01 cm, else asin(e / D) in single precision. A nose chord of no length gives no turn and a
+// change larger than the chord the largest turn (a quarter turn).
+double lip_turn(double e, double chord) {
+    const float ef = static_cast<float>(e);
+    if (std::fabs(ef) < 0.01f || chord == 0.0) return 0.0;
+    const double r = std::fmax(-1.0, std::fmin(1.0, static_cast<double>(ef) / chord));
+    return f32(std::asin(r));
+}
+
+double point_gap(const Design& d, int row, int ja, int jb) {
+    const double du = d.u(row, ja, seaml) - d.u(row, jb, seaml), dv = d.v(row, ja, seaml) - d.v(row, jb, seaml);
+    return std::sqrt(du * du + dv * dv);
+}
+
+void lip_widths(Design& d, int col, int pointcol) {
+    for (int i = 0; i <= d.nhalfribs - 1; ++i)
+        if (has_points(d, i)) d.rib(i, col) = seam_gap(d, i, d.airpts(i, pointcol));
+}
+
+// Five passes on the panel width at one lip (column `now` measured at point `lip` of each cell,
+// `was` its value after the tension). In stretching mode each pass turns, for cells ifirst..m-1,
+// the nose part of the left seam edge from point jfix(i) to the lip about jfix(i), by the turn that
+// gives back the width change over the nose chord from jl(i) to the lip; `sense` sets the turn so
+// that the lip corner moves back towards the other edge whichever way the nose segments lean. Each
+// pass ends by measuring the width again.
+void lip_passes(Design& d, int now, int was, int lipcount, int ifirst, const Table1<int>& jfix, double sense) {
+    const int m = d.nhalfribs;
+    lip_widths(d, now, lipcount);
+    const bool stretching = d.ndif == 1000;
+    for (int pass = 1; pass <= 5; ++pass) {
+        if (stretching) {
+            for (int i = ifirst; i <= m - 1; ++i) {
+                if (!has_points(d, i)) continue;
+                const int lip = d.airpts(i, lipcount);
+                const double e = f32(d.rib(i, now) - d.rib(i, was));
+                const double rho = lip_turn(e, point_gap(d, i, d.jl(i), lip));
+                rebuild_edge(d.u, d.v, i, seaml, jfix(i), lip, 1.0, sense * rho);
+            }
+        }
+        lip_widths(d, now, lipcount);
+    }
+}
+
+}  // namespace
+
+// lipwidthe1, the panel width at the upper lip after the nose correction, and the five extrados
+// passes on the left seam edges of cells 1..m-1 from jr to the upper lip.
+void extrados_lip_passes(Design& d) { lip_passes(d, lipwidthe1, lipwidthe0, 2, 1, d.jr, -1.0); }
+
+// lipwidthi1 and the five intrados passes on the left seam edges of cells 2..m-1 from jl to the
+// lower lip.
+void intrados_lip_passes(Design& d) { lip_passes(d, lipwidthi1, lipwidthi0, 5, 2, d.jl, 1.0); }
+
+// The intrados edges of cells icell0..m-1, points np5..np1 of layers 9 to 12, as points 1.. of ufi/vfi.
+void store_intrados_edges(Design& d) {
+    for (int i = d.icell0; i <= d.nhalfribs - 1; ++i) {
+        if (!has_points(d, i)) continue;
+        const int np1 = d.airpts(i, 1), np5 = d.airpts(i, 5);
+        for (int b = 1; b <= np1 - np5 + 1; ++b)
+            for (int k = seaml; k <= cutr; ++k) {
+                d.ufi(i, b, k) = d.u(i, np5 + b - 1, k);
+                d.vfi(i, b, k) = d.v(i, np5 + b - 1, k);
+            }
+    }
+}
+
+}  // namespace zcp

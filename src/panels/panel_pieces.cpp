@@ -1,0 +1,87 @@
+#include "detail/panel_details.h"
+#include "geom/geom.h"
+#include "model/columns.h"
+#include "model/numbers.h"
+#include "panels/panel_plans.h"
+
+namespace zcp {
+
+// 1 when rib 1 lies on the centre line (its single-precision planform x below 0.01), else 0.
+int first_panel(const Design& d) { return d.xrib1 < static_cast<double>(0.01f) ? 1 : 0; }
+
+// p panelpitch in single precision, plus 1970 sheetscale.
+double panel_x0(const Design& d, int p) { return f32(p * d.panelpitch) + 1970.0 * d.sheetscale; }
+
+// Extrados cuts of panel i from the group of rib i + 1. A cut point outside 2..airpts(i,2) - 1
+// (among them the 0 a group without cut points keeps) would give a piece without points or one
+// running over points that do not exist: such a cut is left out, and so is a second cut that does
+// not lie beyond the first; the panel is drawn from the cuts that remain.
+int extrados_cuts(const Design& d, int i, ShapeCut (&cuts)[2]) {
+    const int g = trunc_int(d.rib(i + 1, shapegroup));
+    if (g == 0) return 0;
+    const int nup = d.shapeupcuts(g);
+    if (nup != 1 && nup != 2) return 0;
+    const int np2 = d.airpts(i, 2);
+    const int easecols[2] = {easecut1, easecut2};
+    int n = 0;
+    for (int c = 1; c <= nup; ++c) {
+        const int k = d.iupp(c, 3, g);
+        if (k < 2 || k > np2 - 1) continue;
+        if (n > 0 && k <= cuts[n - 1].point) continue;
+        cuts[n].point = k;
+        cuts[n].easecol = easecols[c - 1];
+        ++n;
+    }
+    return n;
+}
+
+// Intrados cut of panel i from the group of rib i + 1, left out when its point lies outside
+// airpts(i,5) + 1 .. airpts(i,1) - 1.
+bool intrados_cut(const Design& d, int i, ShapeCut& cut) {
+    const int g = trunc_int(d.rib(i + 1, shapegroup));
+    if (g == 0 || d.shapelocut(g) != 1) return false;
+    const int k = d.ilow(1, 3, g);
+    if (k < d.airpts(i, 5) + 1 || k > d.airpts(i, 1) - 1) return false;
+    cut.point = k;
+    cut.easecol = easecutint;
+    return true;
+}
+
+// Points first..last of the four edge layers into uf/vf row i, from point 1 on.
+int copy_piece(Design& d, int i, const Table3<double>& xs, const Table3<double>& ys, int first, int last) {
+    for (int l = seaml; l <= cutr; ++l) {
+        for (int k = first; k <= last; ++k) {
+            d.uf(i, k - first + 1, l) = xs(i, k, l);
+            d.vf(i, k - first + 1, l) = ys(i, k, l);
+        }
+    }
+    return last - first + 1;
+}
+
+void PanelDrawer::lengths(int p, int n) const { llarlr(i, isurf, p, n, d.uf, d.vf, d.llarl, d.llarr); }
+
+void PanelDrawer::marks(int p, int n, double yp, double sl, double sr) const {
+    xmarksi(s, d.markstypes, i, isurf, p, n, d.uf, d.vf, sl, sr, d.xfinl, d.xfinr, d.markdist, d.llarl, d.llarr, x0,
+            yp, d.marksize, d.markinset, d.sheetscale);
+}
+
+void PanelDrawer::outline(int n, double yp, double wlast, double wfirst, int mode) const {
+    extpoints(i, d.uf, d.vf, n, wlat, wlast, wfirst, 1);
+    dpanelcc(s, i, d.uf, d.vf, n, x0, yp, mode);
+    dpanelcc(s, i, d.uf, d.vf, n, x0 + dx, yp, mode + 4);
+}
+
+// A fresh side value for each drawing: arc3p hands back the bulge side in it.
+void PanelDrawer::arcs(int k, double yp, double& ease, int side) const {
+    int sd = side;
+    arc3p(s, i, k, d.uf, d.vf, ease, sd, x0, yp, 1, wlat);
+    sd = side;
+    arc3p(s, i, k, d.uf, d.vf, ease, sd, x0 + dx, yp, 2, wlat);
+}
+
+void PanelDrawer::vent(double yp) const {
+    drwvent(s, d.markstypes, d.ventwork, i, d.airpts, d.ufv, d.vfv, x0, yp, wlat, wlip, wte, 1, ivent, d.csi);
+    drwvent(s, d.markstypes, d.ventwork, i, d.airpts, d.ufv, d.vfv, x0 + dx, yp, wlat, wlip, wte, 2, ivent, d.csi);
+}
+
+}  // namespace zcp

@@ -1,0 +1,88 @@
+#pragma once
+// Panel plans: the ballooned mid-cell airfoils with the shaping lengths of every cell (box 1-8),
+// and the extrados (boxes 1-3, 1-5) and intrados (boxes 2-3, 2-5) panels, whole or in the pieces
+// of the 3D-shaping cuts. One routine (or one small family) per source file of this folder; the
+// stage draw_panel_plans is in app/stages.h.
+//
+// Panel i is the cell between ribs i and i + 1; its settings (vent type, shaping group, mini-rib)
+// sit on rib i + 1 and its shaping lengths on row i + 1 of zinf. A stored piece point (X, Y) is
+// plotted at (x0 + X, y0 - Y) from the piece's origin; the cutting-table copy lies 2520 sheetscale
+// further right.
+#include "dxf/sheet.h"
+#include "model/design.h"
+
+namespace zcp {
+
+// First panel drawn: 1 when rib 1 lies on the centre line (no centre cell), else 0.
+int first_panel(const Design& d);
+
+// Origins of panel p: x in boxes 1-3 and 2-3 (p panelpitch formed in single precision, plus 1970
+// sheetscale), y of the extrados row (500 sheetscale) and of the intrados row (one box row lower),
+// and the offset of the cutting-table copies.
+double panel_x0(const Design& d, int p);
+inline double extrados_y0(const Design& d) { return 500.0 * d.sheetscale; }
+inline double intrados_y0(const Design& d) { return 500.0 * d.sheetscale + 890.9500122070313 * d.sheetscale; }
+inline double panel_copy_dx(const Design& d) { return 2520.0 * d.sheetscale; }
+
+// A 3D-shaping cut of a panel: the airfoil point of the cut and the zinf column of its ease.
+struct ShapeCut {
+    int point = 0;
+    int easecol = 0;
+};
+
+// The extrados cuts of panel i that can be drawn, in order along the panel: those of its group
+// (shapeupcuts 1 or 2) whose point lies within 2..airpts(i,2) - 1, a second cut only beyond the
+// first. Returns their number (0, 1 or 2) and fills cuts[0..n-1].
+int extrados_cuts(const Design& d, int i, ShapeCut (&cuts)[2]);
+// The intrados cut of panel i when its group has one (shapelocut 1) within airpts(i,5) + 1 ..
+// airpts(i,1) - 1; returns whether there is one.
+bool intrados_cut(const Design& d, int i, ShapeCut& cut);
+
+// Copies points first..last of layers seaml..cutr of row i of (xs, ys) into uf/vf row i, renumbered
+// from 1; returns the number of points copied.
+int copy_piece(Design& d, int i, const Table3<double>& xs, const Table3<double>& ys, int first, int last);
+
+// The drawers of the pieces of one panel i, surface isurf (1 extrados, 2 intrados), every piece
+// living in uf/vf row i: its origin x0 (y given per piece), the cutting-table offset dx, the side
+// allowance wlat of the surface and the lip and trailing-edge allowances of its vent piece.
+struct PanelDrawer {
+    Design& d;
+    Sheet& s;
+    int i, isurf, ivent;
+    double x0, dx;
+    double wlat, wlip, wte;
+
+    // Edge lengths of piece p (points 1..n).
+    void lengths(int p, int n) const;
+    // Equidistant marks of piece p, starting at sl / sr on the left / right seam edge.
+    void marks(int p, int n, double yp, double sl, double sr) const;
+    // End bands (allowances wlast at point n, wfirst at point 1) and the outline by mode in the plan
+    // box and by mode + 4 in the cutting-table box.
+    void outline(int n, double yp, double wlast, double wfirst, int mode) const;
+    // The closing arc at point k in both boxes, with the ease held in zinf.
+    void arcs(int k, double yp, double& ease, int side) const;
+    // The vent piece of the panel in both boxes.
+    void vent(double yp) const;
+};
+
+// Skin points, developed seam edges by airfoil point, the ballooned cells (panels3d) and the
+// shaping lengths and eases of every cell (czinf): rows 0..nhalfribs of skin3d, devseaml/devseamr,
+// the mid-cell layers, hautok and zinf. Draws nothing.
+void shape_cells(Design& d);
+
+// Box 1-8: the middle (colour 7) and ballooned (colour 4) airfoil of every cell in its local plane,
+// the inlet-lip ticks, the cell number and the cut lines of its shaping group.
+void draw_midcell_airfoils(Design& d, Sheet& s);
+
+// The mini-rib of panel i drawn as a line from the trailing edge into the panel, with its end
+// marks (isurf 1 the extrados, 2 the intrados), from the origin (x0, y0); nothing when the cell
+// has no mini-rib.
+void draw_minirib_line(Design& d, Sheet& s, int i, int isurf, double x0, double y0);
+
+// The extrados panels of boxes 1-3 and 1-5, and the intrados panels of boxes 2-3 and 2-5 (nothing
+// for "ss" wings). Write uf/vf, llarl/llarr, xfinl/xfinr (surface 1 and 2), the csi columns of the
+// vent pieces and, through the marks, marksize; the arcs may set a tiny ease of zinf to 1e-5.
+void draw_extrados_panels(Design& d, Sheet& s);
+void draw_intrados_panels(Design& d, Sheet& s);
+
+}  // namespace zcp

@@ -1,0 +1,74 @@
+#pragma once
+// Hand-made wings for the panel-development tests: every rib the same plane contour in the
+// chordwise-vertical plane, the ribs side by side at a fixed spacing (rib 0 the mirror of rib 1), so
+// that every cell develops into a rectangle.
+#include <cmath>
+#include <memory>
+
+#include "model/design.h"
+
+namespace zcp::paneltest {
+
+// Contour point j of n: an extrados from the trailing edge (100, 0) over the nose to (0, 0) on the
+// points 1..np2, a straight inlet down to (0, -3) over np3 points, an intrados back to (100, 0).
+inline void contour_point(int j, int np1, int np2, int np3, double& y, double& z) {
+    const int np5 = np2 + np3 - 1;
+    const double pi = 3.141592653589793;
+    if (j <= np2) {
+        const double s = static_cast<double>(j - 1) / (np2 - 1);  // 0 at the trailing edge
+        y = 100.0 * (1.0 - s);
+        z = 8.0 * std::sin(pi * s);
+    } else if (j <= np5) {
+        y = 0.0;
+        z = -3.0 * static_cast<double>(j - np2) / (np3 - 1);
+    } else {
+        const double s = static_cast<double>(j - np5) / (np1 - np5);
+        y = 100.0 * s;
+        z = -3.0 * (1.0 - s);
+    }
+}
+
+// m cells of spacing `width`; each rib np1 points (np2 extrados, np3 inlet). Rib i lies at
+// x = (i - 0.5) width, so rib 0 mirrors rib 1 and cell 0 is a centre cell.
+inline std::unique_ptr<Design> rect_wing(int m, int np1, int np2, int np3, double width = 20.0) {
+    auto d = std::make_unique<Design>();
+    d->nhalfribs = m;
+    d->wingtype = "ds";
+    d->xrib1 = 0.5 * width;
+    d->sewext = 10.0;
+    d->sewint = 8.0;
+    d->ndif = 1000;
+    for (int i = 0; i <= m; ++i) {
+        d->airpts(i, 1) = np1;
+        d->airpts(i, 2) = np2;
+        d->airpts(i, 3) = np3;
+        d->airpts(i, 4) = np1 - (np2 + np3 - 1) + 1;
+        d->airpts(i, 5) = np2 + np3 - 1;
+        for (int j = 1; j <= np1; ++j) {
+            double y = 0, z = 0;
+            contour_point(j, np1, np2, np3, y, z);
+            d->x(i, j) = (i - 0.5) * width;
+            d->y(i, j) = y;
+            d->z(i, j) = z;
+            d->u(i, j, ribcontour) = y;
+            d->v(i, j, ribcontour) = z;
+        }
+    }
+    return d;
+}
+
+// The skin-tension table of section 05 used by the tests (breakpoint and width per cent, extrados
+// then intrados), rows 1 (at the lip) to 6 (at the trailing edge).
+inline void set_skintens(Design& d) {
+    const double t[6][4] = {{0, 1.6, 0, 0.6},   {4, 1.3, 10, 0.4}, {12, 1.0, 30, 0.2},
+                            {25, 0.7, 60, 0.1}, {50, 0.4, 85, 0.05}, {100, 0, 100, 0}};
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 1; c <= 4; ++c) d.skintens(r, c) = t[r - 1][c - 1];
+}
+
+inline double gap(const Design& d, int i, int j, int la, int lb) {
+    const double du = d.u(i, j, la) - d.u(i, j, lb), dv = d.v(i, j, la) - d.v(i, j, lb);
+    return std::sqrt(du * du + dv * dv);
+}
+
+}  // namespace zcp::paneltest
