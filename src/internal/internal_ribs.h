@@ -124,6 +124,8 @@ void store_curve(const Design& d, int r, int n, Table3<double>& sx, Table3<doubl
 // 3D rungs: for p = 1..n a line from rx/ry/rz(ra, p) to (rb, p), then the same with both x
 // negated (the other half wing), colour icolor.
 void rungs_3d(Model3d& m, const Design& d, int ra, int rb, int n, int icolor);
+// One of those rungs: point p of row ra to point p of row rb, then its mirror.
+void rung_3d(Model3d& m, const Design& d, int ra, int rb, int p, int icolor);
 
 // ---------------------------------------------------------------- development and cut lines
 
@@ -159,6 +161,23 @@ void draw_cut_segments(Sheet& s, const Design& d, int h, int icolor);
 // Width of the piece between the first cut points into hvribs(k, 15), then the two rib labels n1
 // and n2 at y = y0 - 10 (the second shifted by that width). Writes hvribs(k, 15).
 void piece_width_and_labels(Sheet& s, Design& d, int k, int h, double x0, double y0, int n1, int n2);
+
+// The two rib labels n1 and n2 of a piece with origin (x0, y0): integer texts of height typm3 of
+// mkvribnum, angle 0, colour 7, at y = y0 - 10 and x = 83 sheetscale + x0 - hvdx - 120 (typm3 / 10),
+// the second one width further in x.
+void piece_labels(Sheet& s, const Design& d, double x0, double y0, int n1, int n2, double width);
+
+// The end of a piece of strip row h with origin (x0, y0), row k: its cut lines, the end closures,
+// the width into hvribs(k, 15) with the labels n1 and n2, then the cut lines' segments; lines in
+// colour icolor.
+void finish_piece(Sheet& s, Design& d, int k, int h, double x0, double y0, int n1, int n2, int icolor);
+
+// The marks along an upper edge of a piece from its first point (ax, ay) to its last (bx, by)
+// (piece coordinates, origin (x0, y0)): one markinset along the outward offset (ox, oy) and 2
+// markinset in from each end along the edge direction (ex, ey), each coordinate held in single
+// precision, colour 1; with middle, a third one half-way between them (written between the two).
+void upper_edge_marks(Sheet& s, const Design& d, double x0, double y0, double ax, double ay, double bx, double by,
+                      double ox, double oy, double ex, double ey, bool middle);
 
 // ---------------------------------------------------------------- marks on the rib plans
 

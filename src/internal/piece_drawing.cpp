@@ -26,4 +26,11 @@ void draw_cut_segments(Sheet& s, const Design& d, int h, int icolor) {
     }
 }
 
+void finish_piece(Sheet& s, Design& d, int k, int h, double x0, double y0, int n1, int n2, int icolor) {
+    cut_lines(d, h, x0, y0);
+    draw_end_closures(s, d, h, x0, y0, icolor);
+    piece_width_and_labels(s, d, k, h, x0, y0, n1, n2);
+    draw_cut_segments(s, d, h, icolor);
+}
+
 }  // namespace zcp

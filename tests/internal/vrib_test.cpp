@@ -154,6 +154,38 @@ TEST(VRibs, LeftPieceMarkAndNumberPositions) {
     EXPECT_NEAR(-dots[1]->num(20), y0 + len / 2 + 0.5 * g, 0.006);
 }
 
+// The numbers of the right piece start from the middle of each edge's chord as computed: only the
+// edge marks are held in single precision. A cell 3 km wide puts the right edge near x = 300000,
+// where single precision keeps only steps of 1/32 and a rounded start would move the numbers by
+// more than the records' last digit.
+TEST(VRibs, RightPieceNumbersStartFromTheUnroundedChordMiddle) {
+    for (int type : {2, 3}) {
+        SCOPED_TRACE(type);
+        auto d = three_ribs();
+        d->rib(3, vaultx) = 300020.0;
+        d->markinset = 0.61;
+        hvtest::set_row(*d, 1, {static_cast<double>(type), 2, 1, 0, 1, 10.0, 10.0, 0.0, 90.0});
+        Sheet s;
+        Model3d m;
+        if (type == 2) build_type2_vrib(*d, s, m, 1);
+        else build_type3_vrib(*d, s, m, 1);
+        std::vector<Entity> dots;
+        for (const auto& e : parse_entities(s.str()))
+            if (e.name == "POINT" && e.num(62) == 7) dots.push_back(e);
+        ASSERT_EQ(dots.size(), 6u);  // rib 2 (two dots), rib 3 (three), anchor row 1 (one)
+        const int h = 2;
+        const double x0 = 2 * 55.0 + 3300.0, y0 = 1 * 150.0 + 800.0;
+        const double w = 0.61, g = 10.0, q = 0.30000001192092896 * 0.5;
+        const double n = edge_angle(d->pr1x(h, 1), d->pr1y(h, 1), d->pr2x(h, 20), d->pr2y(h, 20), 0.0);
+        const double mx = (d->pr1x(h, 1) + d->pr2x(h, 20)) / 2.0 + w * std::sin(n);
+        const double my = (d->pr1y(h, 1) + d->pr2y(h, 20)) / 2.0 + w * std::cos(n);
+        ASSERT_GT(std::fabs(static_cast<double>(static_cast<float>(mx)) - mx), 0.01);  // the case shows it
+        EXPECT_NEAR(dots[2].num(10), x0 + mx + 0.5 * g * std::cos(n) + q * std::sin(n), 0.006);
+        EXPECT_NEAR(-dots[2].num(20), y0 + my - 0.5 * g * std::sin(n) + q * std::cos(n), 0.006);
+        EXPECT_NEAR(dots[5].num(10), x0 + mx - 0.5 * g * std::cos(n) + q * std::sin(n), 0.006);
+    }
+}
+
 // Type 3 with both stations in one extrados segment: a two-point polyline that vredis divides
 // evenly, with a station exactly on an extrados point taken once; the rib-plan marks in their order
 // and colours.
