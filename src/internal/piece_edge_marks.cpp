@@ -26,9 +26,7 @@ void piece_edge_marks(Sheet& s, const Design& d, int h, double x0, double y0, in
         const double n = edge_angle(ax, ay, bx, by, 0.0);
         const double sn = std::sin(n), cn = std::cos(n);
         const double ox = -sn, oy = -cn, ex = cn, ey = -sn;
-        point(s, mt, x0 + f32(ax + w * ox - 2.0 * w * ex), y0 + f32(ay + w * oy - 2.0 * w * ey), 1);
-        const double cx = d.pl1x(h, 21), cy = d.pl1y(h, 21);
-        point(s, mt, x0 + f32(cx + w * ox + 2.0 * w * ex), y0 + f32(cy + w * oy + 2.0 * w * ey), 1);
+        upper_edge_marks(s, d, x0, y0, ax, ay, d.pl1x(h, 21), d.pl1y(h, 21), ox, oy, ex, ey, false);
         const double mx = f32(0.5 * (ax + bx) + w * ox);
         const double my = f32(0.5 * (ay + by) + w * oy);
         romano(s, mt, nleft, x0 + (mx + along_left * ex - q * sa * sn), y0 + (my + along_left * ey - q * sa * cn), n,
@@ -40,9 +38,7 @@ void piece_edge_marks(Sheet& s, const Design& d, int h, double x0, double y0, in
         const double n = edge_angle(ax, ay, bx, by, 0.0);
         const double sn = std::sin(n), cn = std::cos(n);
         const double ox = sn, oy = cn, ex = cn, ey = -sn;
-        point(s, mt, x0 + f32(ax + w * ox - 2.0 * w * ex), y0 + f32(ay + w * oy - 2.0 * w * ey), 1);
-        const double cx = d.pr1x(h, 21), cy = d.pr1y(h, 21);
-        point(s, mt, x0 + f32(cx + w * ox + 2.0 * w * ex), y0 + f32(cy + w * oy + 2.0 * w * ey), 1);
+        upper_edge_marks(s, d, x0, y0, ax, ay, d.pr1x(h, 21), d.pr1y(h, 21), ox, oy, ex, ey, false);
         const double mx = f32(0.5 * (ax + bx) + w * ox);
         const double my = f32(0.5 * (ay + by) + w * oy);
         romano(s, mt, nright1, x0 + (mx + along_right * ex + q * sa * ox), y0 + (my + along_right * ey + q * sa * oy),

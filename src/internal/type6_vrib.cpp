@@ -104,10 +104,7 @@ void build_type6_vrib(Design& d, Sheet& sheet, Model3d& model, int row) {
     const double chord_r = std::hypot(d.pr2x(c, 20) - d.pr1x(c, 1), d.pr2y(c, 20) - d.pr1y(c, 1));
     piece_edge_marks(sheet, d, c, x0, y0, c, static_cast<double>(0.3f) * d.hvribs(row, 7), c + 1,
                      trunc_int(static_cast<double>(0.1f) * d.hvribs(row, 4)), 0.25 * chord_r);
-    cut_lines(d, c, x0, y0);
-    draw_end_closures(sheet, d, c, x0, y0, 1);
-    piece_width_and_labels(sheet, d, row, c, x0, y0, c, c + 1);
-    draw_cut_segments(sheet, d, c, 1);
+    finish_piece(sheet, d, row, c, x0, y0, c, c + 1, 1);
 
     draw_v6_rib_marks(d, sheet, row, s);
     write_v6_lines3d(model, d, row, s);

@@ -24,12 +24,6 @@ void vh_upper(Design& d, int row, int r, int a, double g, double h, double t, Ta
     upper_line(d, r, a, g, h, t, uc, vc);
 }
 
-// One 3D line and its mirror on the other half wing (both x negated).
-void line3d_mirrored(Model3d& m, const Design& d, int ra, int rb, int p, int icolor) {
-    line3d(m, d.rx(ra, p), d.ry(ra, p), d.rz(ra, p), d.rx(rb, p), d.ry(rb, p), d.rz(rb, p), icolor);
-    line3d(m, -d.rx(ra, p), d.ry(ra, p), d.rz(ra, p), -d.rx(rb, p), d.ry(rb, p), d.rz(rb, p), icolor);
-}
-
 }  // namespace
 
 // V+H element of row `row` (type 4) across ribs c - 1, c, c + 1, c + 2 (c = column 3) under anchor
@@ -65,9 +59,9 @@ void build_vh_element(Design& d, Sheet& sheet, Model3d& model, int row) {
     store_curve(d, c + 2, 21, d.sx4, d.sy4, d.sz4, c + 2, a);
 
     for (int p = 1; p <= 21; ++p) {
-        if (left) line3d_mirrored(model, d, c - 1, c, p, 3);
-        line3d_mirrored(model, d, c, c + 1, p, 2);
-        if (right) line3d_mirrored(model, d, c + 1, c + 2, p, 1);
+        if (left) rung_3d(model, d, c - 1, c, p, 3);
+        rung_3d(model, d, c, c + 1, p, 2);
+        if (right) rung_3d(model, d, c + 1, c + 2, p, 1);
     }
 
     draw_vh_pieces(d, sheet, row);

@@ -20,10 +20,6 @@ namespace zcp {
 void piece_edge_marks(Sheet& s, const Design& d, int h, double x0, double y0, int nleft, double along_left,
                       int nright1, int nright2, double along_right);
 
-// The two rib labels of a piece (n1, then n2 shifted by `width` in x) at y = y0 - 10, text height
-// typm3 of mkvribnum, colour 7.
-void piece_rib_labels(Sheet& s, const Design& d, double x0, double y0, int n1, int n2, double width);
-
 // ---------------------------------------------------------------- rib plans
 
 // The segment (xa, ya)-(xb, yb) of rib r's plane on its plan in box 1-2, then in box 1-4.
