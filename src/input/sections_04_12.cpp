@@ -95,6 +95,12 @@ void read_calage(FreeReader& r, Design& d) {
     d.karadist = read_real(r, "distance between karabiners");
 }
 
+// The line levels of a path (fields 2, 4, ... up to `last` - 1) name the level rows of the line
+// tables: 1 to 5, or 0 where the path has no line at that position.
+void check_line_levels(FreeReader& r, int line, const char* section, const Design& d, int p, int k, int last) {
+    for (int f = 2; f < last; f += 2) check_range(r, line, section, "line level", d.mc(p, k, f), 0, 5);
+}
+
 // One path line: the number of levels decides whether levels 1 to 4 (11 integers) or 1 to 5
 // (13 integers) stand on the line.
 void read_path(FreeReader& r, Design& d, int p, int k) {
@@ -107,6 +113,7 @@ void read_path(FreeReader& r, Design& d, int p, int k) {
     r.get(d.mc(p, k, anchrow), "anchor row");
     r.get(d.mc(p, k, anchrib), "anchor rib");
     r.end();
+    check_line_levels(r, line, "09", d, p, k, last);
     check_range(r, line, "09", "anchor rib", d.mc(p, k, anchrib), 0, kMaxRibRow);
     if (last == 9) d.mc(p, k, 10) = d.mc(p, k, 11) = 0;
 }
@@ -147,6 +154,7 @@ void read_brakes(FreeReader& r, Design& d) {
         r.get(d.mc(p, k, anchrow), "anchor row");
         r.get(d.brkanchor(k, 3), "brake anchor (rib.fraction)");
         r.end();
+        check_line_levels(r, r.line_number() - 1, "10", d, p, k, 9);
         const int ribno = trunc_int(d.brkanchor(k, 3));
         check_range(r, r.line_number() - 1, "10", "brake anchor rib", ribno, 0, kMaxRibRow);
         d.brkanchor(k, 1) = ribno;

@@ -174,6 +174,16 @@ TEST(Geometry, PathsBrakesAndRamifications) {
     g.s09 = "1\n5\n0\n0\n0\n0\n0\n";
     EXPECT_EQ(error_of(g), "");
 
+    // A line level names a level row of the line tables (0 where a path has no line there): a
+    // level past 5 in a path or a brake path is refused before any row is formed from it.
+    const std::string s10 = g.s10;
+    g.s09 = "1\n1\n1\n3 1 1 6 1 3 1 0 0 1 2\n";
+    EXPECT_NE(error_of(g).find("section 09: line level = 6 lies outside 0..5"), std::string::npos);
+    g.s09 = "1\n1\n1\n3 1 1 2 1 3 1 0 0 1 2\n";
+    g.s10 = "100\n1\n3 1 1 255555555 1 3 1 0 0 1 7.25\nfree\n0 25 50 75 100\n0 5 10 15 20\n";
+    EXPECT_NE(error_of(g).find("section 10: line level = 255555555 lies outside 0..5"), std::string::npos);
+    g.s10 = s10;
+
     // Brake paths need a riser to hang from.
     g.s09 = "1\n0\n";
     const std::string e = error_of(g);
