@@ -150,7 +150,9 @@ TEST(FullDiagonal, NeighbourWithAnotherAnchorCountStopsTheGuard) {
     Model3d m;
     for (int k = 1; k <= 3; ++k) {
         build_full_diagonal_rib(*d, s, m, k);
-        if (k == 2) EXPECT_EQ(d->dgset(1), dgktopfront | dgktoprear);
+        if (k == 2) {
+            EXPECT_EQ(d->dgset(1), dgktopfront | dgktoprear);
+        }
     }
     EXPECT_TRUE(s.str().empty());
     EXPECT_TRUE(m.str().empty());
@@ -352,6 +354,51 @@ TEST(FullDiagonal, HalvesTurnedAndPlaced) {
         EXPECT_NEAR(blue[0].num(10), 1 * 55 * 1.600000023841858 + 5820 - 150, 1e-4);
         EXPECT_NEAR(-blue[0].num(20), 2 * 150 + 800 - 500, 1e-4);
     }
+}
+
+// The cut lines of both halves lie at the rib allowance (sewrib, not the internal-rib sewvrib)
+// outside each edge, perpendicular to the segment that starts at each station; station 120 takes
+// its own segment's angles as computed and station 121 those angles rounded to single precision.
+// The width at the front (column 15) is that of the right half, the last drawn.
+TEST(FullDiagonal, CutLinesAtTheRibAllowance) {
+    auto d = three_ribs({25, 75}, {25, 75}, {25, 75});
+    d->rib(1, washin) = 4.0;
+    d->rib(3, rollangle) = 8.0;
+    d->sewvrib = 3.0;
+    diagonal_row(*d, 1, 2, 1);
+    diagonal_row(*d, 2, 2, 2);
+    Sheet s;
+    Model3d m;
+    build_rows(*d, s, m, 1, 2);
+    const double dcut = 0.10000000149011612 * d->sewrib;
+    const double x0l = 1 * (d->hvdx * 1.600000023841858) + 5820.0 * d->sheetscale - 150.0;
+    const double l1 = static_cast<float>(std::hypot(d->pr1x(1, 1) - d->pl1x(1, 1), d->pr1y(1, 1) - d->pl1y(1, 1)));
+    const double x0[3] = {0, x0l, 5820.0 * d->sheetscale + 1 * (d->hvdx * 1.600000023841858) +
+                                      static_cast<float>(1.5 * l1) - 150.0};
+    const double y0 = 2 * d->hvdy + 800.0 * d->sheetscale - 500.0;
+    for (int h = 1; h <= 2; ++h) {
+        double u = 0, v = 0;
+        for (int p = 1; p <= 121; ++p) {
+            if (p <= 120) {
+                u = edge_angle(d->pl1x(h, p), d->pl1y(h, p), d->pl2x(h, p), d->pl2y(h, p), u);
+                v = edge_angle(d->pr1x(h, p), d->pr1y(h, p), d->pr2x(h, p), d->pr2y(h, p), v);
+            } else {
+                u = static_cast<float>(u);
+                v = static_cast<float>(v);
+            }
+            EXPECT_EQ(d->lvcx(h, p), x0[h] + d->pl1x(h, p) - dcut * std::sin(u)) << h << " " << p;
+            EXPECT_EQ(d->lvcy(h, p), y0 + d->pl1y(h, p) - dcut * std::cos(u)) << h << " " << p;
+            EXPECT_EQ(d->rvcx(h, p), x0[h] + d->pr1x(h, p) + dcut * std::sin(v)) << h << " " << p;
+            EXPECT_EQ(d->rvcy(h, p), y0 + d->pr1y(h, p) + dcut * std::cos(v)) << h << " " << p;
+            // One allowance away from the edge, on the outer side of each edge (the piece lies
+            // between x of P and x of Q).
+            EXPECT_NEAR(std::hypot(d->lvcx(h, p) - x0[h] - d->pl1x(h, p), d->lvcy(h, p) - y0 - d->pl1y(h, p)), dcut,
+                        1e-9);
+            EXPECT_LT(d->lvcx(h, p) - x0[h], d->pl1x(h, p));
+            EXPECT_GT(d->rvcx(h, p) - x0[h], d->pr1x(h, p));
+        }
+    }
+    EXPECT_DOUBLE_EQ(d->hvribs(2, 15), std::hypot(d->rvcx(2, 1) - d->lvcx(2, 1), d->rvcy(2, 1) - d->lvcy(2, 1)));
 }
 
 // The rib-plan marks: three points (each drawn twice: plotter and cutting-table copy) at both ends
