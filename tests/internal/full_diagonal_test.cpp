@@ -96,6 +96,10 @@ std::vector<double> kept_values(const Design& d, int r) {
 
 constexpr int kAll = dgkfront | dgkrear | dgktopfront | dgktoprear;
 
+struct Xy {
+    double x, y;
+};
+
 // One anchor: the one row sets the front and the rear ends, builds the three strips and draws both
 // halves (121 rungs each, twice) and the rib-plan marks.
 TEST(FullDiagonal, OneAnchorRowDoesFrontAndRear) {
@@ -422,6 +426,60 @@ TEST(FullDiagonal, RibPlanMarksFollowTheSwitches) {
     }
 }
 
+// Where the rib-plan marks stand: the first point of each mark markinset from its end point along
+// the end line, in the seam allowance outside the contour (under the intrados of the loaded rib,
+// above the extrados of the neighbour), the second and third 1 and 2 cm further back into the rib.
+TEST(FullDiagonal, RibPlanMarksStandOnTheEndLines) {
+    auto d = three_ribs({40}, {40}, {40});
+    diagonal_row(*d, 1, 2, 1, 1, 0);
+    const DiagonalRow r = full_diagonal_strips(*d, 1);
+    Sheet s;
+    draw_full_diagonal_rib_marks(*d, s, 1, r, true);
+    std::vector<Xy> c;  // plotter marks, in rib-plane coordinates of their rib
+    for (const auto& e : parse_entities(s.str()))
+        if (e.name == "CIRCLE") c.push_back({e.num(10), e.num(20)});
+    ASSERT_EQ(c.size(), 12u);
+    // Rib 2 stands in the second row of the rib grid, rib 1 in the first; x from 700, y from 100.
+    auto plane = [&](const Xy& p, int rib) { return Xy{p.x - 700.0, 100.0 + (rib - 1) * 90.0 + p.y}; };
+    // The end lines of rib 1, from the intrados up to the extrados; the loaded rib's marks follow
+    // their directions.
+    const double fx = d->dgtopfrontx(1) - d->ucnt(1, 1, 2), fy = d->dgtopfronty(1) - d->vcnt(1, 1, 2);
+    const double bx = d->dgtoprearx(1) - d->ucnt(1, 1, 4), by = d->dgtopreary(1) - d->vcnt(1, 1, 4);
+    struct End {
+        int rib;
+        double ex, ey;  // the end point on the contour
+        double ix, iy;  // the direction of the end line into the rib there
+        bool extrados;
+    } ends[4] = {
+        {2, d->dgfrontx(2), d->dgfronty(2), fx, fy, false},
+        {2, d->dgrearx(2), d->dgreary(2), bx, by, false},
+        {1, d->dgtopfrontx(1), d->dgtopfronty(1), -fx, -fy, true},
+        {1, d->dgtoprearx(1), d->dgtopreary(1), -bx, -by, true},
+    };
+    // Marks in order: on rib 2 front, rear for k = 1, 2, 3; then on rib 1 the same.
+    for (int n = 0; n < 4; ++n) {
+        const End& e = ends[n];
+        const double lx = e.ix, ly = e.iy, ll = std::hypot(lx, ly);
+        for (int k = 1; k <= 3; ++k) {
+            const Xy p = plane(c[(n / 2) * 6 + (k - 1) * 2 + n % 2], e.rib);
+            const double along = ((p.x - e.ex) * lx + (p.y - e.ey) * ly) / ll;  // into the rib
+            const double across = ((p.x - e.ex) * ly - (p.y - e.ey) * lx) / ll;
+            EXPECT_NEAR(along, -(0.5 - (k - 1)), 0.01) << n << " " << k;  // circles at two decimals
+            EXPECT_NEAR(across, 0.0, 0.01) << n << " " << k;
+            if (k > 1) continue;
+            double yc;
+            int j;
+            if (e.extrados) {
+                ASSERT_TRUE(extrados_scan(*d, e.rib, p.x, false, yc, j));
+                EXPECT_GT(p.y, yc) << n;
+            } else {
+                ASSERT_TRUE(intrados_scan(*d, e.rib, p.x, yc, j));
+                EXPECT_LT(p.y, yc) << n;
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- marks and cut-outs on a piece
 
 // A developed left half laid out by hand: edge P along x = 0, edge Q along x = 10, station p at
@@ -449,9 +507,6 @@ struct Rectangle {
     }
 };
 
-struct Xy {
-    double x, y;
-};
 std::vector<Xy> points_of(const std::string& s, int colour) {
     std::vector<Xy> out;
     for (const auto& e : parse_entities(s))
