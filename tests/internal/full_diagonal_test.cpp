@@ -485,24 +485,27 @@ TEST(FullDiagonal, RibPlanMarksStandOnTheEndLines) {
 // A developed left half laid out by hand: edge P along x = 0, edge Q along x = 10, station p at
 // y = p - 1, so both edges are 120 long; the ends' arc lengths are 0, the anchors at 100 and 60
 // from the rear end (y = 20 and y = 60 on Q).
+// As a right half (row 1, rib 1 on its left edge P, rib 2 on Q), P is the anchor edge.
 struct Rectangle {
     std::unique_ptr<Design> d = hvtest::blank();
-    Rectangle(double c9, double c10) {
+    bool right;
+    Rectangle(double c9, double c10, bool right_half = false) : right(right_half) {
         d->markdist = 7.0;
         d->markinset = 0.5;
         d->rib(1, nanchors) = 2;
         d->rib(1, anchsi1) = 100.0;
         d->rib(1, anchsi1 + 1) = 60.0;
         hvtest::set_row(*d, 1, {5, 1, 2, 1, 1, 60, 45, c9, c10});
+        const int h = right ? 1 : 0;
         for (int p = 1; p <= 121; ++p) {
-            d->pl1x(0, p) = 0.0;
-            d->pr1x(0, p) = 10.0;
-            d->pl1y(0, p) = d->pr1y(0, p) = p - 1;
+            d->pl1x(h, p) = 0.0;
+            d->pr1x(h, p) = 10.0;
+            d->pl1y(h, p) = d->pr1y(h, p) = p - 1;
         }
     }
     std::string draw() {
         Sheet s;
-        draw_diagonal_piece_marks(s, *d, 1, 0, false, 0.0, 0.0, 120.0, 120.0, 5);
+        draw_diagonal_piece_marks(s, *d, 1, right ? 1 : 0, right, 0.0, 0.0, 120.0, 120.0, right ? 1 : 5);
         return s.str();
     }
 };
@@ -605,6 +608,38 @@ TEST(DiagonalPieceMarks, CutOuts) {
         EXPECT_EQ(s.find("NaN"), std::string::npos);
         EXPECT_EQ(points_of(s, 30).size(), 6u);
     }
+}
+
+// The right half mirrors the sides: its anchor edge is P (x = 0), so the anchor dots start
+// markinset left of it and step right into the piece, the other edge's marks (on Q, counted from
+// rib 2's arc length) come first and stand right of Q, and the scallops bulge towards +x.
+TEST(DiagonalPieceMarks, RightHalfMirrorsTheSides) {
+    Rectangle r(100, 5, true);
+    r.d->rib(2, dgarcrear) = 50.0;  // Q: marks at 56 .. 168 from rib 2's trailing edge
+    const std::string s = r.draw();
+    const auto dots = points_of(s, 30);
+    ASSERT_EQ(dots.size(), 6u);
+    const double want[6][2] = {{-0.5, 20}, {0.5, 20}, {1.5, 20}, {-0.5, 60}, {0.5, 60}, {1.5, 60}};
+    for (int n = 0; n < 6; ++n) {
+        EXPECT_NEAR(dots[n].x, want[n][0], 1e-6);
+        EXPECT_NEAR(dots[n].y, want[n][1], 1e-4);
+    }
+    const auto marks = points_of(s, 3);
+    ASSERT_EQ(marks.size(), 17u + 16u);
+    for (int n = 0; n < 17; ++n) {
+        EXPECT_NEAR(marks[n].x, 10.5, 1e-6);
+        EXPECT_NEAR(marks[n].y, 120.0 - (static_cast<float>((n + 8) * 7.0) - 50.0), 1e-4);
+    }
+    for (int n = 17; n < 33; ++n) EXPECT_NEAR(marks[n].x, -0.5, 1e-6);
+    const auto ends = line_ends(s);
+    ASSERT_FALSE(ends.empty());
+    double xmax = -1e9;
+    for (const Xy& p : ends) {
+        xmax = std::max(xmax, p.x);
+        EXPECT_GE(p.x, -1e-5);
+    }
+    EXPECT_NEAR(xmax, 10.0, 1e-5);
+    EXPECT_EQ(count(s, "LINE", 1), static_cast<int>(ends.size() / 2));
 }
 
 }  // namespace
