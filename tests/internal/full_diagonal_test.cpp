@@ -360,6 +360,43 @@ TEST(FullDiagonal, HalvesTurnedAndPlaced) {
     }
 }
 
+// The rib numbers of each half as dot codes stand just inside the piece behind its front rung
+// (the left half's offset -e, the right half's +e, both into the piece): i - 1 and i on the left
+// half, i and i + 1 on the right, so 1 + 2 and 2 + 3 dots.
+TEST(FullDiagonal, DotCodesInsideBehindTheFrontRung) {
+    auto d = three_ribs({25, 75}, {25, 75}, {25, 75});
+    diagonal_row(*d, 1, 2, 1);
+    diagonal_row(*d, 2, 2, 2);
+    Sheet s;
+    Model3d m;
+    build_rows(*d, s, m, 1, 2);
+    const auto ents = parse_entities(s.str());
+    int found[2] = {0, 0};
+    for (int half = 0; half < 2; ++half) {
+        std::vector<test::Entity> lines;
+        for (const auto& e : ents)
+            if (e.name == "LINE" && e.num(62) == (half == 0 ? 5 : 1)) lines.push_back(e);
+        ASSERT_GT(lines.size(), 240u);
+        const test::Entity& rung = lines[240];  // P_1 to Q_1, after the 2 x 120 edge segments
+        const double px = rung.num(10), py = rung.num(20), rx = rung.num(11) - px, ry = rung.num(21) - py;
+        const double rl = std::hypot(rx, ry);
+        const test::Entity& inner = lines[120];  // P_61 to P_62: a point well inside the edge
+        const double side = rx * (inner.num(20) - py) - ry * (inner.num(10) - px);
+        for (const auto& e : ents) {
+            if (e.name != "POINT" || e.num(62) != 7) continue;
+            const double qx = e.num(10) - px, qy = e.num(20) - py;
+            const double along = (qx * rx + qy * ry) / rl;
+            if (along < 0 || along > rl) continue;  // beside the other half
+            const double across = (rx * qy - ry * qx) / rl;
+            ++found[half];
+            EXPECT_GT(across * side, 0.0) << half;  // on the piece's side of the rung
+            EXPECT_LT(std::fabs(across), 3.0) << half;
+        }
+    }
+    EXPECT_EQ(found[0], 3);
+    EXPECT_EQ(found[1], 5);
+}
+
 // The cut lines of both halves lie at the rib allowance (sewrib, not the internal-rib sewvrib)
 // outside each edge, perpendicular to the segment that starts at each station; station 120 takes
 // its own segment's angles as computed and station 121 those angles rounded to single precision.
