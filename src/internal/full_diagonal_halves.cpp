@@ -29,8 +29,9 @@ double dist(double x1, double y1, double x2, double y2) {
 
 // Cut lines of half row h at the rib allowance dcut (cm), from the origin (x0, y0): each point
 // moved perpendicular to the edge segment that starts there, the left one towards decreasing x of
-// edge P, the right one towards increasing x of edge Q; the last point takes the angle of segment
-// 120 in single precision. Writes row h of lvcx..rvcy, points 1..121.
+// edge P, the right one towards increasing x of edge Q; point 120 takes the angles of segment 120
+// as computed, the last point those angles held in single precision. Writes row h of lvcx..rvcy,
+// points 1..121.
 void diagonal_cut_lines(Design& d, int h, double x0, double y0, double dcut) {
     double ul = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl1x(h, kN), d.pl1y(h, kN), 0.0);
     double ur = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr1x(h, kN), d.pr1y(h, kN), 0.0);
@@ -38,10 +39,9 @@ void diagonal_cut_lines(Design& d, int h, double x0, double y0, double dcut) {
         if (p < kN) {
             ul = edge_angle(d.pl1x(h, p), d.pl1y(h, p), d.pl2x(h, p), d.pl2y(h, p), ul);
             ur = edge_angle(d.pr1x(h, p), d.pr1y(h, p), d.pr2x(h, p), d.pr2y(h, p), ur);
-            if (p == kN - 1) {
-                ul = f32(ul);
-                ur = f32(ur);
-            }
+        } else {
+            ul = f32(ul);
+            ur = f32(ur);
         }
         d.lvcx(h, p) = x0 + d.pl1x(h, p) - dcut * std::sin(ul);
         d.lvcy(h, p) = y0 + d.pl1y(h, p) - dcut * std::cos(ul);

@@ -129,7 +129,7 @@ void draw_diagonal_piece_marks(Sheet& sheet, const Design& d, int k, int h, bool
         // cut-out, like a scallop whose ends are not found.
         if (!has5 || !has1 || y1 == s0y) continue;
         const double kappa = (s1x - s6x) / ((y1 - s0y) * (y1 - s0y));
-        auto xpar = [&](double y) { return f32(s6x + kappa * (y - s0y) * (y - s0y)); };
+        auto xpar = [&](double y) { return f32(s6x + kappa * ((y - s0y) * (y - s0y))); };
 
         double s2x = 0, s2y = 0;
         bool has2 = false;

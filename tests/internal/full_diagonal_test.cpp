@@ -96,6 +96,10 @@ std::vector<double> kept_values(const Design& d, int r) {
 
 constexpr int kAll = dgkfront | dgkrear | dgktopfront | dgktoprear;
 
+struct Xy {
+    double x, y;
+};
+
 // One anchor: the one row sets the front and the rear ends, builds the three strips and draws both
 // halves (121 rungs each, twice) and the rib-plan marks.
 TEST(FullDiagonal, OneAnchorRowDoesFrontAndRear) {
@@ -150,7 +154,9 @@ TEST(FullDiagonal, NeighbourWithAnotherAnchorCountStopsTheGuard) {
     Model3d m;
     for (int k = 1; k <= 3; ++k) {
         build_full_diagonal_rib(*d, s, m, k);
-        if (k == 2) EXPECT_EQ(d->dgset(1), dgktopfront | dgktoprear);
+        if (k == 2) {
+            EXPECT_EQ(d->dgset(1), dgktopfront | dgktoprear);
+        }
     }
     EXPECT_TRUE(s.str().empty());
     EXPECT_TRUE(m.str().empty());
@@ -354,6 +360,88 @@ TEST(FullDiagonal, HalvesTurnedAndPlaced) {
     }
 }
 
+// The rib numbers of each half as dot codes stand just inside the piece behind its front rung
+// (the left half's offset -e, the right half's +e, both into the piece): i - 1 and i on the left
+// half, i and i + 1 on the right, so 1 + 2 and 2 + 3 dots.
+TEST(FullDiagonal, DotCodesInsideBehindTheFrontRung) {
+    auto d = three_ribs({25, 75}, {25, 75}, {25, 75});
+    diagonal_row(*d, 1, 2, 1);
+    diagonal_row(*d, 2, 2, 2);
+    Sheet s;
+    Model3d m;
+    build_rows(*d, s, m, 1, 2);
+    const auto ents = parse_entities(s.str());
+    int found[2] = {0, 0};
+    for (int half = 0; half < 2; ++half) {
+        std::vector<test::Entity> lines;
+        for (const auto& e : ents)
+            if (e.name == "LINE" && e.num(62) == (half == 0 ? 5 : 1)) lines.push_back(e);
+        ASSERT_GT(lines.size(), 240u);
+        const test::Entity& rung = lines[240];  // P_1 to Q_1, after the 2 x 120 edge segments
+        const double px = rung.num(10), py = rung.num(20), rx = rung.num(11) - px, ry = rung.num(21) - py;
+        const double rl = std::hypot(rx, ry);
+        const test::Entity& inner = lines[120];  // P_61 to P_62: a point well inside the edge
+        const double side = rx * (inner.num(20) - py) - ry * (inner.num(10) - px);
+        for (const auto& e : ents) {
+            if (e.name != "POINT" || e.num(62) != 7) continue;
+            const double qx = e.num(10) - px, qy = e.num(20) - py;
+            const double along = (qx * rx + qy * ry) / rl;
+            if (along < 0 || along > rl) continue;  // beside the other half
+            const double across = (rx * qy - ry * qx) / rl;
+            ++found[half];
+            EXPECT_GT(across * side, 0.0) << half;  // on the piece's side of the rung
+            EXPECT_LT(std::fabs(across), 3.0) << half;
+        }
+    }
+    EXPECT_EQ(found[0], 3);
+    EXPECT_EQ(found[1], 5);
+}
+
+// The cut lines of both halves lie at the rib allowance (sewrib, not the internal-rib sewvrib)
+// outside each edge, perpendicular to the segment that starts at each station; station 120 takes
+// its own segment's angles as computed and station 121 those angles rounded to single precision.
+// The width at the front (column 15) is that of the right half, the last drawn.
+TEST(FullDiagonal, CutLinesAtTheRibAllowance) {
+    auto d = three_ribs({25, 75}, {25, 75}, {25, 75});
+    d->rib(1, washin) = 4.0;
+    d->rib(3, rollangle) = 8.0;
+    d->sewvrib = 3.0;
+    diagonal_row(*d, 1, 2, 1);
+    diagonal_row(*d, 2, 2, 2);
+    Sheet s;
+    Model3d m;
+    build_rows(*d, s, m, 1, 2);
+    const double dcut = 0.10000000149011612 * d->sewrib;
+    const double x0l = 1 * (d->hvdx * 1.600000023841858) + 5820.0 * d->sheetscale - 150.0;
+    const double l1 = static_cast<float>(std::hypot(d->pr1x(1, 1) - d->pl1x(1, 1), d->pr1y(1, 1) - d->pl1y(1, 1)));
+    const double x0[3] = {0, x0l, 5820.0 * d->sheetscale + 1 * (d->hvdx * 1.600000023841858) +
+                                      static_cast<float>(1.5 * l1) - 150.0};
+    const double y0 = 2 * d->hvdy + 800.0 * d->sheetscale - 500.0;
+    for (int h = 1; h <= 2; ++h) {
+        double u = 0, v = 0;
+        for (int p = 1; p <= 121; ++p) {
+            if (p <= 120) {
+                u = edge_angle(d->pl1x(h, p), d->pl1y(h, p), d->pl2x(h, p), d->pl2y(h, p), u);
+                v = edge_angle(d->pr1x(h, p), d->pr1y(h, p), d->pr2x(h, p), d->pr2y(h, p), v);
+            } else {
+                u = static_cast<float>(u);
+                v = static_cast<float>(v);
+            }
+            EXPECT_EQ(d->lvcx(h, p), x0[h] + d->pl1x(h, p) - dcut * std::sin(u)) << h << " " << p;
+            EXPECT_EQ(d->lvcy(h, p), y0 + d->pl1y(h, p) - dcut * std::cos(u)) << h << " " << p;
+            EXPECT_EQ(d->rvcx(h, p), x0[h] + d->pr1x(h, p) + dcut * std::sin(v)) << h << " " << p;
+            EXPECT_EQ(d->rvcy(h, p), y0 + d->pr1y(h, p) + dcut * std::cos(v)) << h << " " << p;
+            // One allowance away from the edge, on the outer side of each edge (the piece lies
+            // between x of P and x of Q).
+            EXPECT_NEAR(std::hypot(d->lvcx(h, p) - x0[h] - d->pl1x(h, p), d->lvcy(h, p) - y0 - d->pl1y(h, p)), dcut,
+                        1e-9);
+            EXPECT_LT(d->lvcx(h, p) - x0[h], d->pl1x(h, p));
+            EXPECT_GT(d->rvcx(h, p) - x0[h], d->pr1x(h, p));
+        }
+    }
+    EXPECT_DOUBLE_EQ(d->hvribs(2, 15), std::hypot(d->rvcx(2, 1) - d->lvcx(2, 1), d->rvcy(2, 1) - d->lvcy(2, 1)));
+}
+
 // The rib-plan marks: three points (each drawn twice: plotter and cutting-table copy) at both ends
 // of the intrados strip, and for each drawn half its two end lines and three points at their
 // extrados ends.
@@ -375,36 +463,90 @@ TEST(FullDiagonal, RibPlanMarksFollowTheSwitches) {
     }
 }
 
+// Where the rib-plan marks stand: the first point of each mark markinset from its end point along
+// the end line, in the seam allowance outside the contour (under the intrados of the loaded rib,
+// above the extrados of the neighbour), the second and third 1 and 2 cm further back into the rib.
+TEST(FullDiagonal, RibPlanMarksStandOnTheEndLines) {
+    auto d = three_ribs({40}, {40}, {40});
+    diagonal_row(*d, 1, 2, 1, 1, 0);
+    const DiagonalRow r = full_diagonal_strips(*d, 1);
+    Sheet s;
+    draw_full_diagonal_rib_marks(*d, s, 1, r, true);
+    std::vector<Xy> c;  // plotter marks, in rib-plane coordinates of their rib
+    for (const auto& e : parse_entities(s.str()))
+        if (e.name == "CIRCLE") c.push_back({e.num(10), e.num(20)});
+    ASSERT_EQ(c.size(), 12u);
+    // Rib 2 stands in the second row of the rib grid, rib 1 in the first; x from 700, y from 100.
+    auto plane = [&](const Xy& p, int rib) { return Xy{p.x - 700.0, 100.0 + (rib - 1) * 90.0 + p.y}; };
+    // The end lines of rib 1, from the intrados up to the extrados; the loaded rib's marks follow
+    // their directions.
+    const double fx = d->dgtopfrontx(1) - d->ucnt(1, 1, 2), fy = d->dgtopfronty(1) - d->vcnt(1, 1, 2);
+    const double bx = d->dgtoprearx(1) - d->ucnt(1, 1, 4), by = d->dgtopreary(1) - d->vcnt(1, 1, 4);
+    struct End {
+        int rib;
+        double ex, ey;  // the end point on the contour
+        double ix, iy;  // the direction of the end line into the rib there
+        bool extrados;
+    } ends[4] = {
+        {2, d->dgfrontx(2), d->dgfronty(2), fx, fy, false},
+        {2, d->dgrearx(2), d->dgreary(2), bx, by, false},
+        {1, d->dgtopfrontx(1), d->dgtopfronty(1), -fx, -fy, true},
+        {1, d->dgtoprearx(1), d->dgtopreary(1), -bx, -by, true},
+    };
+    // Marks in order: on rib 2 front, rear for k = 1, 2, 3; then on rib 1 the same.
+    for (int n = 0; n < 4; ++n) {
+        const End& e = ends[n];
+        const double lx = e.ix, ly = e.iy, ll = std::hypot(lx, ly);
+        for (int k = 1; k <= 3; ++k) {
+            const Xy p = plane(c[(n / 2) * 6 + (k - 1) * 2 + n % 2], e.rib);
+            const double along = ((p.x - e.ex) * lx + (p.y - e.ey) * ly) / ll;  // into the rib
+            const double across = ((p.x - e.ex) * ly - (p.y - e.ey) * lx) / ll;
+            EXPECT_NEAR(along, -(0.5 - (k - 1)), 0.01) << n << " " << k;  // circles at two decimals
+            EXPECT_NEAR(across, 0.0, 0.01) << n << " " << k;
+            if (k > 1) continue;
+            double yc;
+            int j;
+            if (e.extrados) {
+                ASSERT_TRUE(extrados_scan(*d, e.rib, p.x, false, yc, j));
+                EXPECT_GT(p.y, yc) << n;
+            } else {
+                ASSERT_TRUE(intrados_scan(*d, e.rib, p.x, yc, j));
+                EXPECT_LT(p.y, yc) << n;
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- marks and cut-outs on a piece
 
 // A developed left half laid out by hand: edge P along x = 0, edge Q along x = 10, station p at
 // y = p - 1, so both edges are 120 long; the ends' arc lengths are 0, the anchors at 100 and 60
 // from the rear end (y = 20 and y = 60 on Q).
+// As a right half (row 1, rib 1 on its left edge P, rib 2 on Q), P is the anchor edge.
 struct Rectangle {
     std::unique_ptr<Design> d = hvtest::blank();
-    Rectangle(double c9, double c10) {
+    bool right;
+    Rectangle(double c9, double c10, bool right_half = false) : right(right_half) {
         d->markdist = 7.0;
         d->markinset = 0.5;
         d->rib(1, nanchors) = 2;
         d->rib(1, anchsi1) = 100.0;
         d->rib(1, anchsi1 + 1) = 60.0;
         hvtest::set_row(*d, 1, {5, 1, 2, 1, 1, 60, 45, c9, c10});
+        const int h = right ? 1 : 0;
         for (int p = 1; p <= 121; ++p) {
-            d->pl1x(0, p) = 0.0;
-            d->pr1x(0, p) = 10.0;
-            d->pl1y(0, p) = d->pr1y(0, p) = p - 1;
+            d->pl1x(h, p) = 0.0;
+            d->pr1x(h, p) = 10.0;
+            d->pl1y(h, p) = d->pr1y(h, p) = p - 1;
         }
     }
     std::string draw() {
         Sheet s;
-        draw_diagonal_piece_marks(s, *d, 1, 0, false, 0.0, 0.0, 120.0, 120.0, 5);
+        draw_diagonal_piece_marks(s, *d, 1, right ? 1 : 0, right, 0.0, 0.0, 120.0, 120.0, right ? 1 : 5);
         return s.str();
     }
 };
 
-struct Xy {
-    double x, y;
-};
 std::vector<Xy> points_of(const std::string& s, int colour) {
     std::vector<Xy> out;
     for (const auto& e : parse_entities(s))
@@ -503,6 +645,38 @@ TEST(DiagonalPieceMarks, CutOuts) {
         EXPECT_EQ(s.find("NaN"), std::string::npos);
         EXPECT_EQ(points_of(s, 30).size(), 6u);
     }
+}
+
+// The right half mirrors the sides: its anchor edge is P (x = 0), so the anchor dots start
+// markinset left of it and step right into the piece, the other edge's marks (on Q, counted from
+// rib 2's arc length) come first and stand right of Q, and the scallops bulge towards +x.
+TEST(DiagonalPieceMarks, RightHalfMirrorsTheSides) {
+    Rectangle r(100, 5, true);
+    r.d->rib(2, dgarcrear) = 50.0;  // Q: marks at 56 .. 168 from rib 2's trailing edge
+    const std::string s = r.draw();
+    const auto dots = points_of(s, 30);
+    ASSERT_EQ(dots.size(), 6u);
+    const double want[6][2] = {{-0.5, 20}, {0.5, 20}, {1.5, 20}, {-0.5, 60}, {0.5, 60}, {1.5, 60}};
+    for (int n = 0; n < 6; ++n) {
+        EXPECT_NEAR(dots[n].x, want[n][0], 1e-6);
+        EXPECT_NEAR(dots[n].y, want[n][1], 1e-4);
+    }
+    const auto marks = points_of(s, 3);
+    ASSERT_EQ(marks.size(), 17u + 16u);
+    for (int n = 0; n < 17; ++n) {
+        EXPECT_NEAR(marks[n].x, 10.5, 1e-6);
+        EXPECT_NEAR(marks[n].y, 120.0 - (static_cast<float>((n + 8) * 7.0) - 50.0), 1e-4);
+    }
+    for (int n = 17; n < 33; ++n) EXPECT_NEAR(marks[n].x, -0.5, 1e-6);
+    const auto ends = line_ends(s);
+    ASSERT_FALSE(ends.empty());
+    double xmax = -1e9;
+    for (const Xy& p : ends) {
+        xmax = std::max(xmax, p.x);
+        EXPECT_GE(p.x, -1e-5);
+    }
+    EXPECT_NEAR(xmax, 10.0, 1e-5);
+    EXPECT_EQ(count(s, "LINE", 1), static_cast<int>(ends.size() / 2));
 }
 
 }  // namespace
