@@ -222,5 +222,27 @@ TEST(Model3dBody, SectionCurves) {
     }
 }
 
+// Where both curves cover the same ribs they go rib by rib: each cell's mid-cell curve, then its
+// ballooned curve, before the next cell's.
+TEST(Model3dBody, SectionCurvesRibByRib) {
+    auto d = tiny_wing(2);
+    d->stmode = 2;
+    for (int row : {1, 2}) d->curve3d(row, 1) = 1, d->curve3d(row, 2) = 1, d->curve3d(row, 3) = 2;
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 6; ++j) d->u(i, j, midcell3d) = 10 * i + j, d->u(i, j, bulge3d) = 100 * i + j;
+    const std::vector<Line3> l = body(*d);
+    const std::size_t wing = 2u * 10 + 3;
+    ASSERT_EQ(l.size(), wing + 2 * 2 * 10);
+    // Per cell: 5 mid-cell segments, then 5 ballooned ones, each with its mirror.
+    for (int i = 1; i <= 2; ++i)
+        for (int k = 0; k < 20; ++k) {
+            const Line3& e = l[wing + 20 * (i - 1) + k];
+            const bool mid = k < 10;
+            const double x1 = (mid ? 10 * i : 100 * i) + 1 + (k % 10) / 2;
+            EXPECT_EQ(e.colour, mid ? 7 : 4) << i << " " << k;
+            EXPECT_EQ(e.a[0], k % 2 == 0 ? x1 : -x1) << i << " " << k;
+        }
+}
+
 }  // namespace
 }  // namespace zcp
