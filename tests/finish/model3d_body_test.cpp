@@ -139,15 +139,29 @@ TEST(Model3dBody, InletEdgesByStmode) {
     }
 }
 
-// A parachute closes each inlet with one straight line; a rib without airfoil points draws nothing
-// and no line joins it.
+// A parachute closes each inlet with one straight line from the upper to the lower lip, with no
+// inlet point chain and no spanwise inlet lines; a rib without airfoil points draws nothing and no
+// line joins it.
 TEST(Model3dBody, ParachuteInletAndRibsWithoutPoints) {
-    auto d = tiny_wing(2, "pc");
-    d->stmode = 2;
-    std::vector<Line3> l = body(*d);
+    // Ribs of 7 points whose inlet runs over points 3, 4 and 5 (np3 = 3, np5 = 5).
+    auto long_inlet = [](const char* type) {
+        auto d = tiny_wing(2, type);
+        d->stmode = 2;
+        d->span3don(2) = 1;
+        for (int i = 0; i <= 2; ++i) {
+            d->airpts(i, 1) = 7, d->airpts(i, 3) = 3, d->airpts(i, 5) = 5;
+            d->x(i, 7) = d->x(i, 6), d->y(i, 7) = 70.0, d->z(i, 7) = d->z(i, 6) + 0.1;
+        }
+        return d;
+    };
+    std::vector<Line3> l = body(*long_inlet("pc"));
     ASSERT_EQ(l.size(), 2u * (2 + 1 + 2) * 2 + 3);
-    EXPECT_TRUE(same(l[4], 100, 30, 1.3, 100, 40, 1.4, 2));
-    d = tiny_wing(3);
+    EXPECT_TRUE(same(l[4], 100, 30, 1.3, 100, 50, 1.5, 2)) << "the straight closure of rib 1";
+    EXPECT_TRUE(same(l[5], -100, 30, 1.3, -100, 50, 1.5, 2)) << "and its mirror";
+    EXPECT_TRUE(same(l[6], 100, 50, 1.5, 100, 60, 1.6, 3)) << "then the intrados";
+    // A double-surface wing of the same ribs draws the inlet chain and its spanwise lines.
+    EXPECT_EQ(body(*long_inlet("ds")).size(), 2u * (2 + 2 + 2 + 2) * 2 + 3);
+    auto d = tiny_wing(3);
     d->stmode = 2;
     d->airpts(3, 1) = d->airpts(3, 2) = d->airpts(3, 3) = d->airpts(3, 5) = 0;
     l = body(*d);
