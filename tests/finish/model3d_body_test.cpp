@@ -109,17 +109,22 @@ TEST(Model3dBody, SpanwiseLinesBySurface) {
 }
 
 // stmode 0 follows inletopen (0: upper lip in colour 9 and no lower lip; 4: lower lip in colour 9);
-// stmode 1 the cell's venttype; another stmode draws no inlet edge.
+// stmode 1 the cell's venttype; another stmode draws no inlet edge. In the tiny wing the upper lip
+// (point 3) lies at y = 30 and the lower lip (point 4) at y = 40 on every rib.
 TEST(Model3dBody, InletEdgesByStmode) {
+    struct Edge {
+        int colour;
+        double y1, y2;  // on rib 1, on rib 2
+    };
+    const Edge U{2, 30, 30}, L{2, 40, 40};
     struct Case {
         int stmode;
-        double value;  // inletopen (stmode 0) or venttype (stmode 1) of rib 2
-        std::vector<int> colours;  // of the inlet edges of cell 2 (each written with its mirror)
-        bool diagonal;             // a diagonal from the upper lip of one rib to the lower of the other
+        double value;             // inletopen (stmode 0) or venttype (stmode 1) of rib 2
+        std::vector<Edge> edges;  // of cell 2, in order (each written with its mirror)
     } cases[] = {
-        {0, 1, {2, 2}, false}, {0, 0, {9}, false}, {0, 4, {9}, false}, {0, 2, {}, false},
-        {1, 0, {2, 2}, false}, {1, 1, {2}, false}, {1, -1, {2}, false}, {1, -2, {2, 2}, true},
-        {1, -3, {2, 2}, true}, {1, 5, {}, false},  {2, 1, {}, false},
+        {0, 1, {U, L}},  {0, 0, {{9, 30, 30}}}, {0, 4, {{9, 40, 40}}}, {0, 2, {}},
+        {1, 0, {U, L}},  {1, 1, {L}},           {1, -1, {U}},          {1, -2, {U, {2, 40, 30}}},
+        {1, -3, {U, {2, 30, 40}}}, {1, 5, {}},  {2, 1, {}},
     };
     for (const Case& c : cases) {
         auto d = tiny_wing(2);
@@ -128,13 +133,14 @@ TEST(Model3dBody, InletEdgesByStmode) {
         d->rib(1, venttype) = 9;   // ... nor by venttype
         d->rib(2, c.stmode == 1 ? venttype : inletopen) = c.value;
         const std::vector<Line3> l = body(*d);
-        ASSERT_EQ(l.size(), 2u * 10 + 3 + 2 * c.colours.size()) << c.stmode << " " << c.value;
-        for (std::size_t k = 0; k < c.colours.size(); ++k) {
-            const Line3& e = l[23 + 2 * k];
-            EXPECT_EQ(e.colour, c.colours[k]) << c.stmode << " " << c.value;
-            EXPECT_EQ(e.a[0], 100);
-            EXPECT_EQ(e.b[0], 200);
-            EXPECT_EQ(e.a[1] != e.b[1], c.diagonal && k == 1) << c.stmode << " " << c.value;
+        ASSERT_EQ(l.size(), 2u * 10 + 3 + 2 * c.edges.size()) << c.stmode << " " << c.value;
+        for (std::size_t k = 0; k < c.edges.size(); ++k) {
+            const Edge& want = c.edges[k];
+            const double z1 = 1 + want.y1 / 100, z2 = 2 + want.y2 / 100;
+            EXPECT_TRUE(same(l[23 + 2 * k], 100, want.y1, z1, 200, want.y2, z2, want.colour))
+                << c.stmode << " " << c.value << " edge " << k;
+            EXPECT_TRUE(same(l[24 + 2 * k], -100, want.y1, z1, -200, want.y2, z2, want.colour))
+                << c.stmode << " " << c.value << " mirror of edge " << k;
         }
     }
 }
