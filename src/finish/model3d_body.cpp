@@ -154,20 +154,22 @@ void draw_type1_strips(const Wire& w) {
     }
 }
 
-// Step 7: the mid-cell curves (row 1 of curve3d, layer midcell3d, colour 7) and the ballooned
-// curves (row 2, layer bulge3d, colour 4) of the ribs in each row's range; a single-surface wing's
-// curves stop at the last inlet point.
+// Step 7: rib by rib, the mid-cell curve (row 1 of curve3d, layer midcell3d, colour 7) and then
+// the ballooned curve (row 2, layer bulge3d, colour 4) of the cell, each where its row is on and
+// the rib lies in the row's range, mirrored unless the row keeps it off the mirrored half; a
+// single-surface wing's curves stop at the last inlet point.
 void draw_section_curves(const Wire& w) {
     const Design& d = w.d;
     struct Curve {
         int row, layer, colour;
     };
-    for (const Curve cv : {Curve{1, midcell3d, 7}, Curve{2, bulge3d, 4}}) {
-        if (d.curve3d(cv.row, 1) != 1) continue;
-        const bool mirrored = d.curve3d(cv.row, 4) == 0;
-        for (int i = 1; i <= d.nhalfribs; ++i) {
-            if (i < d.curve3d(cv.row, 2) || i > d.curve3d(cv.row, 3) || !has_points(d, i)) continue;
-            const int n = d.wingtype == "ss" ? d.airpts(i, 5) - 1 : d.airpts(i, 1) - 1;
+    const Curve curves[2] = {{1, midcell3d, 7}, {2, bulge3d, 4}};
+    for (int i = 1; i <= d.nhalfribs; ++i) {
+        if (!has_points(d, i)) continue;
+        const int n = d.wingtype == "ss" ? d.airpts(i, 5) - 1 : d.airpts(i, 1) - 1;
+        for (const Curve& cv : curves) {
+            if (d.curve3d(cv.row, 1) != 1 || i < d.curve3d(cv.row, 2) || i > d.curve3d(cv.row, 3)) continue;
+            const bool mirrored = d.curve3d(cv.row, 4) == 0;
             for (int j = 1; j <= n; ++j) {
                 const double x1 = d.u(i, j, cv.layer), y1 = d.v(i, j, cv.layer), z1 = d.w(i, j, cv.layer);
                 const double x2 = d.u(i, j + 1, cv.layer), y2 = d.v(i, j + 1, cv.layer), z2 = d.w(i, j + 1, cv.layer);

@@ -109,17 +109,22 @@ TEST(Model3dBody, SpanwiseLinesBySurface) {
 }
 
 // stmode 0 follows inletopen (0: upper lip in colour 9 and no lower lip; 4: lower lip in colour 9);
-// stmode 1 the cell's venttype; another stmode draws no inlet edge.
+// stmode 1 the cell's venttype; another stmode draws no inlet edge. In the tiny wing the upper lip
+// (point 3) lies at y = 30 and the lower lip (point 4) at y = 40 on every rib.
 TEST(Model3dBody, InletEdgesByStmode) {
+    struct Edge {
+        int colour;
+        double y1, y2;  // on rib 1, on rib 2
+    };
+    const Edge U{2, 30, 30}, L{2, 40, 40};
     struct Case {
         int stmode;
-        double value;  // inletopen (stmode 0) or venttype (stmode 1) of rib 2
-        std::vector<int> colours;  // of the inlet edges of cell 2 (each written with its mirror)
-        bool diagonal;             // a diagonal from the upper lip of one rib to the lower of the other
+        double value;             // inletopen (stmode 0) or venttype (stmode 1) of rib 2
+        std::vector<Edge> edges;  // of cell 2, in order (each written with its mirror)
     } cases[] = {
-        {0, 1, {2, 2}, false}, {0, 0, {9}, false}, {0, 4, {9}, false}, {0, 2, {}, false},
-        {1, 0, {2, 2}, false}, {1, 1, {2}, false}, {1, -1, {2}, false}, {1, -2, {2, 2}, true},
-        {1, -3, {2, 2}, true}, {1, 5, {}, false},  {2, 1, {}, false},
+        {0, 1, {U, L}},  {0, 0, {{9, 30, 30}}}, {0, 4, {{9, 40, 40}}}, {0, 2, {}},
+        {1, 0, {U, L}},  {1, 1, {L}},           {1, -1, {U}},          {1, -2, {U, {2, 40, 30}}},
+        {1, -3, {U, {2, 30, 40}}}, {1, 5, {}},  {2, 1, {}},
     };
     for (const Case& c : cases) {
         auto d = tiny_wing(2);
@@ -128,26 +133,41 @@ TEST(Model3dBody, InletEdgesByStmode) {
         d->rib(1, venttype) = 9;   // ... nor by venttype
         d->rib(2, c.stmode == 1 ? venttype : inletopen) = c.value;
         const std::vector<Line3> l = body(*d);
-        ASSERT_EQ(l.size(), 2u * 10 + 3 + 2 * c.colours.size()) << c.stmode << " " << c.value;
-        for (std::size_t k = 0; k < c.colours.size(); ++k) {
-            const Line3& e = l[23 + 2 * k];
-            EXPECT_EQ(e.colour, c.colours[k]) << c.stmode << " " << c.value;
-            EXPECT_EQ(e.a[0], 100);
-            EXPECT_EQ(e.b[0], 200);
-            EXPECT_EQ(e.a[1] != e.b[1], c.diagonal && k == 1) << c.stmode << " " << c.value;
+        ASSERT_EQ(l.size(), 2u * 10 + 3 + 2 * c.edges.size()) << c.stmode << " " << c.value;
+        for (std::size_t k = 0; k < c.edges.size(); ++k) {
+            const Edge& want = c.edges[k];
+            const double z1 = 1 + want.y1 / 100, z2 = 2 + want.y2 / 100;
+            EXPECT_TRUE(same(l[23 + 2 * k], 100, want.y1, z1, 200, want.y2, z2, want.colour))
+                << c.stmode << " " << c.value << " edge " << k;
+            EXPECT_TRUE(same(l[24 + 2 * k], -100, want.y1, z1, -200, want.y2, z2, want.colour))
+                << c.stmode << " " << c.value << " mirror of edge " << k;
         }
     }
 }
 
-// A parachute closes each inlet with one straight line; a rib without airfoil points draws nothing
-// and no line joins it.
+// A parachute closes each inlet with one straight line from the upper to the lower lip, with no
+// inlet point chain and no spanwise inlet lines; a rib without airfoil points draws nothing and no
+// line joins it.
 TEST(Model3dBody, ParachuteInletAndRibsWithoutPoints) {
-    auto d = tiny_wing(2, "pc");
-    d->stmode = 2;
-    std::vector<Line3> l = body(*d);
+    // Ribs of 7 points whose inlet runs over points 3, 4 and 5 (np3 = 3, np5 = 5).
+    auto long_inlet = [](const char* type) {
+        auto d = tiny_wing(2, type);
+        d->stmode = 2;
+        d->span3don(2) = 1;
+        for (int i = 0; i <= 2; ++i) {
+            d->airpts(i, 1) = 7, d->airpts(i, 3) = 3, d->airpts(i, 5) = 5;
+            d->x(i, 7) = d->x(i, 6), d->y(i, 7) = 70.0, d->z(i, 7) = d->z(i, 6) + 0.1;
+        }
+        return d;
+    };
+    std::vector<Line3> l = body(*long_inlet("pc"));
     ASSERT_EQ(l.size(), 2u * (2 + 1 + 2) * 2 + 3);
-    EXPECT_TRUE(same(l[4], 100, 30, 1.3, 100, 40, 1.4, 2));
-    d = tiny_wing(3);
+    EXPECT_TRUE(same(l[4], 100, 30, 1.3, 100, 50, 1.5, 2)) << "the straight closure of rib 1";
+    EXPECT_TRUE(same(l[5], -100, 30, 1.3, -100, 50, 1.5, 2)) << "and its mirror";
+    EXPECT_TRUE(same(l[6], 100, 50, 1.5, 100, 60, 1.6, 3)) << "then the intrados";
+    // A double-surface wing of the same ribs draws the inlet chain and its spanwise lines.
+    EXPECT_EQ(body(*long_inlet("ds")).size(), 2u * (2 + 2 + 2 + 2) * 2 + 3);
+    auto d = tiny_wing(3);
     d->stmode = 2;
     d->airpts(3, 1) = d->airpts(3, 2) = d->airpts(3, 3) = d->airpts(3, 5) = 0;
     l = body(*d);
@@ -220,6 +240,28 @@ TEST(Model3dBody, SectionCurves) {
         EXPECT_EQ(l.back().colour, 4);
         EXPECT_TRUE(same(l.back(), static_cast<double>(n), 0, 0, n + 1.0, 0, 0, 4)) << "not mirrored";
     }
+}
+
+// Where both curves cover the same ribs they go rib by rib: each cell's mid-cell curve, then its
+// ballooned curve, before the next cell's.
+TEST(Model3dBody, SectionCurvesRibByRib) {
+    auto d = tiny_wing(2);
+    d->stmode = 2;
+    for (int row : {1, 2}) d->curve3d(row, 1) = 1, d->curve3d(row, 2) = 1, d->curve3d(row, 3) = 2;
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 6; ++j) d->u(i, j, midcell3d) = 10 * i + j, d->u(i, j, bulge3d) = 100 * i + j;
+    const std::vector<Line3> l = body(*d);
+    const std::size_t wing = 2u * 10 + 3;
+    ASSERT_EQ(l.size(), wing + 2 * 2 * 10);
+    // Per cell: 5 mid-cell segments, then 5 ballooned ones, each with its mirror.
+    for (int i = 1; i <= 2; ++i)
+        for (int k = 0; k < 20; ++k) {
+            const Line3& e = l[wing + 20 * (i - 1) + k];
+            const bool mid = k < 10;
+            const double x1 = (mid ? 10 * i : 100 * i) + 1 + (k % 10) / 2;
+            EXPECT_EQ(e.colour, mid ? 7 : 4) << i << " " << k;
+            EXPECT_EQ(e.a[0], k % 2 == 0 ? x1 : -x1) << i << " " << k;
+        }
 }
 
 }  // namespace
