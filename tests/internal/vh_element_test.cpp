@@ -128,6 +128,38 @@ TEST(VhElement, FootWidthsOnTheOuterRibs) {
     }
 }
 
+// A foot or an upper line of no width shrinks a piece edge to one point: its allowance lines and
+// closures stay finite (at the allowance from that point), and no record of the plans holds NaN.
+TEST(VhElement, EdgeOfNoWidthKeepsThePlansFinite) {
+    for (int col : {7, 8}) {
+        SCOPED_TRACE("column " + std::to_string(col) + " = 0");
+        auto d = four_ribs();
+        vh_row(*d, 1, 1);
+        d->hvribs(1, col) = 0.0;
+        Sheet sheet;
+        Model3d model;
+        build_internal_ribs(*d, sheet, model);
+        for (const auto& e : test::parse_entities(sheet.str())) {
+            for (int code : {10, 20, 11, 21}) {
+                if (!e.value(code)) continue;
+                EXPECT_TRUE(std::isfinite(e.num(code))) << e.name << " group " << code;
+            }
+        }
+        EXPECT_TRUE(std::isfinite(d->hvribs(1, 15)));
+        // The left piece (rib 1, origin 3360, 950): with no foot its left edge is the point pl1_1.
+        if (col == 7) {
+            int n = 0;
+            for (const auto& l : lines_of(sheet.str())) {
+                const double r1 = std::hypot(l.x1 - 3360.0, l.y1 - 950.0), r2 = std::hypot(l.x2 - 3360.0, l.y2 - 950.0);
+                if (l.colour != 3 || l.y1 < 700 || r1 > 1.001 || r2 > 1.001) continue;
+                ++n;
+                EXPECT_NEAR(r1, 1.0, 1e-3);  // each starts at the allowance from the point
+            }
+            EXPECT_EQ(n, 20 + 2);  // its 20 allowance lines and two closures
+        }
+    }
+}
+
 // The allowance lines of a developed piece: each edge segment offset by s along the turned absolute
 // slope angle, (-sin U, cos U) on the left and (sin V, -cos V) on the right, so that a segment
 // leaning to the other side takes the same formula (not its perpendicular). The cut-line points at
