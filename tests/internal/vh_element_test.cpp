@@ -128,6 +128,94 @@ TEST(VhElement, FootWidthsOnTheOuterRibs) {
     }
 }
 
+// The numbers of each piece, in the order left, right, central: its left rib h on the left edge at
+// 0.3 f along it from the chord's middle, then h + 1 and the anchor row on the right edge at k g
+// either side of its middle (k 0.5 for the left and central pieces, 0.2 for the right one), each
+// markinset + 0.3 s outside its edge. A number n <= 4 is n dots in a row from its position.
+TEST(VhElement, NumbersOfEachPieceByItsEdges) {
+    auto d = four_ribs();  // allowance 1 cm, markinset 0.5
+    vh_row(*d, 1, 1);      // c = 2, anchor row 1, f = 10, g = 15
+    Sheet sheet;
+    Model3d model;
+    build_internal_ribs(*d, sheet, model);
+    std::vector<ribtest::Mark> dots;
+    for (const auto& m : marks_of(sheet.str()))
+        if (m.colour == 7) dots.push_back(m);
+    ASSERT_EQ(dots.size(), 4u + 8u + 6u);
+    const double q = static_cast<double>(0.3f), k2 = static_cast<double>(0.2f), w = 0.5, sa = 1.0;
+    struct Piece {
+        int h;
+        double k;
+    } pieces[] = {{1, 0.5}, {3, k2}, {2, 0.5}};
+    std::size_t next = 0;
+    for (const Piece& pc : pieces) {
+        SCOPED_TRACE("piece " + std::to_string(pc.h));
+        const double x0 = pc.h * 60.0 + 3300.0, y0 = 150.0 + 800.0;
+        // Along and across one edge (chord a..b) of a dot, from the chord's middle; outward left or right.
+        auto place = [&](const ribtest::Mark& m, double ax, double ay, double bx, double by, bool left, double& along,
+                         double& across) {
+            const double n = edge_angle(ax, ay, bx, by, 0.0);
+            const double ex = std::cos(n), ey = -std::sin(n);
+            const double ox = left ? -std::sin(n) : std::sin(n), oy = left ? -std::cos(n) : std::cos(n);
+            const double rx = m.x - x0 - 0.5 * (ax + bx), ry = m.y - y0 - 0.5 * (ay + by);
+            along = rx * ex + ry * ey;
+            across = rx * ox + ry * oy;
+        };
+        const int h = pc.h;
+        const int counts[3] = {h, h + 1, 1};
+        const double want_along[3] = {q * 10.0, pc.k * 15.0, -pc.k * 15.0};
+        for (int n = 0; n < 3; ++n) {
+            const bool left = n == 0;
+            double along = 0, across = 0;
+            if (left) {
+                place(dots[next], d->pl1x(h, 1), d->pl1y(h, 1), d->pl2x(h, 20), d->pl2y(h, 20), true, along, across);
+            } else {
+                place(dots[next], d->pr1x(h, 1), d->pr1y(h, 1), d->pr2x(h, 20), d->pr2y(h, 20), false, along, across);
+            }
+            EXPECT_NEAR(along, want_along[n], 0.006) << "number " << n;
+            EXPECT_NEAR(across, w + q * sa, 0.006) << "number " << n;
+            next += static_cast<std::size_t>(counts[n]);
+        }
+    }
+    EXPECT_EQ(next, dots.size());
+}
+
+// On the rib plans the ribs come in the order c - 1, c, c + 1, c + 2; the upper-line end marks
+// stand markinset above their (here level) line, their colours crossed between the inner ribs:
+// rib c colour 1 at control point 6 and 30 at 8, rib c + 1 the reverse. Each mark is written in
+// box 1-2, then in box 1-4 (2530 further in x).
+TEST(VhElement, RibPlanMarksInRibOrderWithCrossedColours) {
+    auto d = four_ribs();
+    vh_row(*d, 1, 1);
+    Sheet sheet;
+    Model3d model;
+    build_internal_ribs(*d, sheet, model);
+    std::vector<ribtest::Mark> m;
+    for (const auto& k : marks_of(sheet.str()))
+        if (k.y < 700) m.push_back(k);
+    ASSERT_EQ(m.size(), 12u + 4u + 4u + 12u);
+    const int foot[12] = {3, 1, 1, 3, 1, 1, 3, 1, 1, 3, 1, 1};
+    for (int n = 0; n < 12; ++n) {
+        EXPECT_EQ(m[n].colour, foot[n]) << n;
+        EXPECT_EQ(m[20 + n].colour, foot[n]) << n;
+        EXPECT_NEAR(m[n].y, 100.0, 5.0) << n;         // rib 1 (c - 1), grid row 0
+        EXPECT_NEAR(m[20 + n].y, 370.0, 5.0) << n;    // rib 4 (c + 2), grid row 3
+    }
+    // Height 50 % at x = 35 and 65 of the seven-point contour: y = -2.4 + 0.5 (3.5 + 2.4) = 0.55.
+    struct Want {
+        double x, y;
+        int colour;
+    } want[8] = {
+        {735, 190 - 1.05, 1},  {735 + 2530, 190 - 1.05, 1},  {765, 190 - 1.05, 30}, {765 + 2530, 190 - 1.05, 30},
+        {735, 280 - 1.05, 30}, {735 + 2530, 280 - 1.05, 30}, {765, 280 - 1.05, 1},  {765 + 2530, 280 - 1.05, 1},
+    };
+    for (int n = 0; n < 8; ++n) {
+        EXPECT_NEAR(m[12 + n].x, want[n].x, 0.006) << n;
+        EXPECT_NEAR(m[12 + n].y, want[n].y, 0.006) << n;
+        EXPECT_EQ(m[12 + n].colour, want[n].colour) << n;
+    }
+}
+
 // A foot or an upper line of no width shrinks a piece edge to one point: its allowance lines and
 // closures stay finite (at the allowance from that point), and no record of the plans holds NaN.
 TEST(VhElement, EdgeOfNoWidthKeepsThePlansFinite) {
