@@ -84,8 +84,9 @@ TEST(V6Rib, HeightsOfEachAttachment) {
                                   : h == 100
                                       ? extrados_y(x)
                                       : intrados_y(x) + h / 100 * (extrados_y(x) - intrados_y(x));
-                if (h == 0 || h == 100) EXPECT_NEAR(y, want, 1e-5) << "point " << p;
-                if (p == 1 || p == 21) EXPECT_NEAR(y, want, 1e-5) << "point " << p;
+                if (h == 0 || h == 100 || p == 1 || p == 21) {
+                    EXPECT_NEAR(y, want, 1e-5) << "point " << p;
+                }
             }
             EXPECT_DOUBLE_EQ((*cu[side])(r, 1, 1), 30.0);
             EXPECT_DOUBLE_EQ((*cu[side])(r, 1, 21), 70.0);
@@ -194,6 +195,41 @@ TEST(V6Rib, LinesIn3dByRibParity) {
     EXPECT_EQ(lines[2 * 42].num(10), 30.0);
     EXPECT_EQ(lines[3 * 42].num(11), 40.0);
     EXPECT_DOUBLE_EQ(d->hvribs(4, 15), std::hypot(d->rvcx(3, 1) - d->lvcx(3, 1), d->rvcy(3, 1) - d->lvcy(3, 1)));
+}
+
+// The piece's place in box 3-6: x by its rib (c hvdx + 5820 sheetscale), y by three times the mean
+// of the two positions in cm of rib c's chord (not scaled by the sheet) + 1790.85 sheetscale; its
+// first end rung starts there. The numbers: c on the left edge, then on the right edge c + 1 and
+// the first position in tens of percent (35 % gives 3), one each side of the edge's middle and
+// within the edge.
+TEST(V6Rib, PlaceInBox36AndItsNumbers) {
+    auto d = ribs(2);
+    d->sheetscale = 2.0;
+    hvtest::set_row(*d, 1, {6, 1, 35, 0, 20, 20, 2, 45, 0, 20, 20});
+    Sheet sheet;
+    Model3d model;
+    build_type6_vrib(*d, sheet, model, 1);
+    const double x0 = 60.0 + 5820.0 * 2.0;
+    const double y0 = 0.5 * (45.0 + 35.0) * 100.0 * 3.0 / 100.0 + 1790.8499755859375 * 2.0;
+    const auto segs = lines_of(sheet.str());
+    ASSERT_FALSE(segs.empty());
+    EXPECT_NEAR(segs[0].x1, x0, 1e-3);
+    EXPECT_NEAR(segs[0].y1, y0, 1e-3);
+    std::vector<ribtest::Mark> dots;
+    for (const auto& m : marks_of(sheet.str()))
+        if (m.colour == 7) dots.push_back(m);
+    ASSERT_EQ(dots.size(), 1u + 2u + 3u);  // 1, 2 and 3 as rows of dots
+    // Along the right edge (chord pr1_1..pr2_20) from its middle, e' = (cos N', -sin N').
+    const double ax = d->pr1x(1, 1), ay = d->pr1y(1, 1), bx = d->pr2x(1, 20), by = d->pr2y(1, 20);
+    const double n = edge_angle(ax, ay, bx, by, 0.0);
+    const double half = 0.5 * std::hypot(bx - ax, by - ay);
+    auto along = [&](const ribtest::Mark& m) {
+        return (m.x - x0 - 0.5 * (ax + bx)) * std::cos(n) - (m.y - y0 - 0.5 * (ay + by)) * std::sin(n);
+    };
+    const double first = along(dots[1]), second = along(dots[3]);
+    EXPECT_GT(first, 0.0);
+    EXPECT_LT(second, 0.0);
+    for (std::size_t k = 1; k < dots.size(); ++k) EXPECT_LT(std::fabs(along(dots[k])), half) << "dot " << k;
 }
 
 // Rows that name ribs outside the wing, or a second rib that is not the neighbour, end the run
