@@ -62,7 +62,7 @@ void draw_intrados_panels(Design& d, Sheet& s) {
         const bool iscut = intrados_cut(d, i, cut);
         const double yte = iscut ? y0 - d.piecegap : y0;
         const bool vented = d.ventmode == 1 && vt < 0.0;
-        draw_minirib_line(d, s, i, 2, p.x0, yte);
+        draw_minirib_line(d, s, i, 2, p.x0, y0, iscut ? -d.piecegap : 0.0);
 
         if (!iscut) {
             copy_piece(d, i, d.ufi, d.vfi, 1, n);

@@ -72,9 +72,9 @@ void shape_cells(Design& d);
 void draw_midcell_airfoils(Design& d, Sheet& s);
 
 // The mini-rib of panel i drawn as a line from the trailing edge into the panel, with its end
-// marks (isurf 1 the extrados, 2 the intrados), from the origin (x0, y0); nothing when the cell
-// has no mini-rib.
-void draw_minirib_line(Design& d, Sheet& s, int i, int isurf, double x0, double y0);
+// marks (isurf 1 the extrados, 2 the intrados), from the origin (x0, y0) with the row shift t added
+// to every plotted y; nothing when the cell has no mini-rib.
+void draw_minirib_line(Design& d, Sheet& s, int i, int isurf, double x0, double y0, double t = 0.0);
 
 // The extrados panels of boxes 1-3 and 1-5, and the intrados panels of boxes 2-3 and 2-5 (nothing
 // for "ss" wings). Write uf/vf, llarl/llarr, xfinl/xfinr (surface 1 and 2), the csi columns of the

@@ -146,6 +146,40 @@ TEST_F(Box18, SixCellsPerColumnThenTheNextColumn) {
     EXPECT_EQ(test::count(e, "TEXT"), 8);
 }
 
+TEST_F(Box18, LipTicksStandAcrossTheContourAndTheNumbersBesideTheCell) {
+    // Cell 1 with a bent middle airfoil w = 0.1 j^2: the upper-lip tick at point 5 stands across
+    // the segment 4-5, the lower-lip tick at point 7 across the chord of its neighbours 6 and 8;
+    // both 4 long, on the outer (smaller w) side for a contour running towards larger v.
+    for (int j = 1; j <= 12; ++j) d->w(1, j, midcellloc) = 0.1 * j * j;
+    const auto e = draw();
+    ASSERT_GE(e.size(), 4u);
+    const double x0 = 8260.0, y0 = 100.0;
+    struct {
+        int b, ja, jb;
+    } ticks[] = {{5, 4, 5}, {7, 6, 8}};
+    for (int k = 0; k < 2; ++k) {
+        const auto& t = ticks[k];
+        const test::Ent& l = e[k];
+        EXPECT_EQ(l.colour, 1) << t.b;
+        EXPECT_NEAR(l.x1, x0 + 10.0 * t.b, 1e-4) << t.b;
+        EXPECT_NEAR(l.y1, y0 - 0.1 * t.b * t.b, 1e-4) << t.b;
+        const double dv = 10.0 * (t.jb - t.ja), dw = 0.1 * (t.jb * t.jb - t.ja * t.ja);
+        const double tv = l.x2 - l.x1, tw = -(l.y2 - l.y1);  // the tick in the cell plane
+        EXPECT_NEAR(tv * dv + tw * dw, 0.0, 1e-3) << t.b;
+        EXPECT_NEAR(std::hypot(tv, tw), 4.0, 1e-4) << t.b;
+        EXPECT_LT(tw, 0.0) << t.b;
+    }
+    // The number: its dots from 0.89 chord along, 1 above the grid origin; its text left of it.
+    EXPECT_EQ(e[2].name, "POINT");
+    EXPECT_EQ(e[2].colour, 4);
+    EXPECT_NEAR(e[2].x1, x0 + 89.0, 1e-4);
+    EXPECT_NEAR(e[2].y1, y0 - 1.0, 1e-4);
+    EXPECT_EQ(e[3].name, "TEXT");
+    EXPECT_EQ(e[3].colour, 7);
+    EXPECT_NEAR(e[3].x1, x0 - 16.0 - 84.0 * 3.5 / 7.0, 1e-4);
+    EXPECT_NEAR(e[3].y1, y0, 1e-4);
+}
+
 TEST_F(Box18, CellsWithoutLocalAirfoilsGetTheirNumberOnly) {
     d->airpts(2, 6) = 0;                          // no contour point at the airfoil's origin
     d->v(5, 4, bulgeloc) = std::nan("");          // no cell plane (a flattened airfoil)

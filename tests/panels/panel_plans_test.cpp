@@ -449,6 +449,26 @@ TEST(MiniRibLine, MovesWithTheTrailingEdgePieceOfACutIntrados) {
     }
 }
 
+TEST(MiniRibLine, OnACutIntradosTheRowShiftComesAfterThePoint) {
+    // The trailing edge at Y = 330.94996220703126 of a long intrados: from the panel's origin y0 the
+    // point lies at y0 - Y and the row shift -piecegap then moves it to 1000.00005..., whose record
+    // reads 1000.0001; shifting the origin first, (y0 - piecegap) - Y, rounds to the other side of the
+    // last decimal and reads 1000.0000.
+    auto d = std::make_unique<Design>();
+    setup(*d, Case{0, 0.0, 0, 0, 0, 1, 9});
+    d->rib(2, minirib) = 30.0;
+    d->rib(2, minilenint) = 20.0;
+    d->mribjlo(2) = 9;
+    for (int l = seaml; l <= seamr; ++l) d->v(1, 12, l) = 330.94996220703126;
+    Sheet s, ext;
+    draw_extrados_panels(*d, ext);
+    draw_intrados_panels(*d, s);
+    const auto e = test::entities_of(s.str());
+    ASSERT_FALSE(e.empty());
+    ASSERT_EQ(e[0].colour, 5);
+    EXPECT_NEAR(e[0].y1, 1000.0001, 1e-7);
+}
+
 TEST(MiniRibLine, NoLineWithoutAMiniRib) {
     for (double mr : {0.0, 1.0, 100.0}) {
         auto d = std::make_unique<Design>();
