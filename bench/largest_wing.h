@@ -28,7 +28,7 @@ inline std::string largest_airfoil() {
         double x, y;
         if (j <= next) {  // extrados, trailing edge to nose
             const double t = static_cast<double>(next - j) / (next - 1);
-            x = 0.5 * (1 + std::cos(t * 3.141592653589793));
+            x = 0.5 * (1 - std::cos(t * 3.141592653589793));
             y = j == next ? 0.0 : yc(x) + yt(x);
         } else {  // inlet and intrados, nose to trailing edge
             const double t = static_cast<double>(j - next) / (500 - next);
@@ -55,7 +55,7 @@ inline std::string largest_geometry() {
     o << "* 1. Planform and vault\n* rib x y-LE y-TE x-vault z-vault roll pivot washin\n";
     for (int i = 1; i <= m; ++i) {
         const double s = (i - 1) / 99.0;
-        const double x = 1500.0 * std::sin(s * 1.4);
+        const double x = 10.0 + 1490.0 * std::sin(s * 1.4);  // rib 1 half a cell off the centre line
         o << i << " " << x << " " << 40 * s * s << " " << 300 - 150 * s * s << " " << x * 0.9 << " "
           << 300 * s * s << " " << 70 * s << " 25 0\n";
     }
