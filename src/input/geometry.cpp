@@ -1,5 +1,7 @@
 #include "input/geometry.h"
 
+#include "format/record.h"
+
 
 namespace zcp {
 
@@ -7,6 +9,15 @@ void check_range(const FreeReader& r, int line, const char* section, const char*
     if (value < lo || value > hi)
         r.fail(line, std::string("section ") + section + ": " + item + " = " + std::to_string(value) +
                          " lies outside " + std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+void check_chord(const FreeReader& r, int line, const char* section, const Design& d, int i) {
+    if (d.rib(i, chord) > 0.0) return;
+    std::string b;
+    Rec rec(b);
+    rec.A("section ").A(section).A(": rib ").A(std::to_string(i)).A(": trailing edge y =").F(d.rib(i, planyte), 10, 2)
+        .A(" does not lie behind leading edge y =").F(d.rib(i, planyle), 10, 2).A(" (chord must be positive)");
+    r.fail(line, b);
 }
 
 int read_int(FreeReader& r, const char* item) {

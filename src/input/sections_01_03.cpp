@@ -5,10 +5,13 @@ namespace zcp {
 
 namespace {
 
-// Planform and vault, one line per rib; scales the wing lengths and derives the chord.
+// Planform and vault, one line per rib; scales the wing lengths and derives the chord. A rib whose
+// trailing edge does not lie behind its leading edge has no chord to carry an airfoil: the run
+// ends naming it rather than drawing ribs, panels and lines of no size.
 void read_planform(FreeReader& r, Design& d) {
     const double small = f32(0.01);
     for (int i = 1; i <= d.nhalfribs; ++i) {
+        const int line = r.line_number();
         r.begin();
         r.get(d.rib(i, ribnum), "rib number");
         r.get(d.rib(i, planx), "planform x");
@@ -25,6 +28,7 @@ void read_planform(FreeReader& r, Design& d) {
         d.xrib1 = f32(d.rib(1, planx));
         for (int c : {planx, planyle, planyte, vaultx, vaultz}) d.rib(i, c) = d.rib(i, c) * d.wingscale;
         d.rib(i, chord) = d.rib(i, planyte) - d.rib(i, planyle);
+        check_chord(r, line, "01", d, i);
     }
 }
 

@@ -78,6 +78,7 @@ void read_wing_tip(FreeReader& r, Design& d) {
     if (d.tipflag != 1) return;
     std::string label;
     r.begin(); r.get(label, 50, "label"); r.get(d.tipangle1, "leading-edge angle"); r.end();
+    const int line = r.line_number();
     r.begin(); r.get(label, 50, "label"); r.get(d.tipangle2, "trailing-edge angle"); r.end();
     d.tipangle1 = d.tipangle1 * d.pi / 180;
     d.tipangle2 = d.tipangle2 * d.pi / 180;
@@ -86,6 +87,7 @@ void read_wing_tip(FreeReader& r, Design& d) {
     d.rib(m, planyle) = d.rib(m - 1, planyle) + std::tan(d.tipangle1) * s;
     d.rib(m, planyte) = d.rib(m - 1, planyte) + std::tan(d.tipangle2) * s;
     d.rib(m, chord) = d.rib(m, planyte) - d.rib(m, planyle);
+    check_chord(r, line, "27", d, m);
 }
 
 void read_calage_variation(FreeReader& r, Design& d) {

@@ -60,6 +60,23 @@ TEST(Geometry, HalfRibsFromCells) {
     EXPECT_EQ(error_of(g), "zephyrcanopus.txt:18: section header: number of cells = 200 lies outside 0..199");
 }
 
+// A rib whose trailing edge does not lie behind its leading edge has no chord: the run ends naming
+// the rib and its two edges, from section 01 or from the rebuilt tip of section 27.
+TEST(Geometry, RibWithoutChordEndsTheRun) {
+    GeometryText g;
+    g.ncells = 2;  // ribs 1 and 2
+    g.s01 = "1 0 0 250 0 0 0 25 0\n2 50 0.33 0.33 50 0 0 25 0\n";
+    EXPECT_EQ(error_of(g), "zephyrcanopus.txt:28: section 01: rib 2: trailing edge y =      0.33 does not lie "
+                           "behind leading edge y =      0.33 (chord must be positive)");
+    g.s01 = "1 0 0 250 0 0 0 25 0\n2 50 10 240 50 0 0 25 0\n";
+    EXPECT_EQ(error_of(g), "");
+    // Tip edges turned 70 degrees inwards over the 50 cm of the tip cell cross: no chord is left.
+    g.s27 = "1\nangle_LE 70\nangle_TE -70\n";
+    const std::string e = error_of(g);
+    EXPECT_NE(e.find("section 27: rib 2: trailing edge y =    112.63 does not lie behind leading edge y =    137.37"),
+              std::string::npos) << e;
+}
+
 TEST(Geometry, HeaderTextsAndWashinLine) {
     GeometryText g;
     g.brand = "My Wing";

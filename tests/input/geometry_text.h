@@ -42,9 +42,12 @@ struct GeometryText {
           << ncells << "\nfree\n" << nribs << "\nfree\n" << washin << "\nfree\n" << wingtype << "\nfree\nfree\n";
         const int m = halfribs();
         if (s01.empty())
-            for (int i = 1; i <= m; ++i)
-                o << i << " " << (i - 1) * 50 << " " << 10 * (i - 1) << " " << 250 - 20 * (i - 1) << " "
+            for (int i = 1; i <= m; ++i) {
+                // Chords 250, 220, ... 40 on ribs 1 to 8; further ribs keep a chord of 40 cm.
+                const int k = i <= 8 ? i - 1 : 7;
+                o << i << " " << (i - 1) * 50 << " " << 10 * k << " " << 250 - 20 * k << " "
                   << (i - 1) * 50 << " " << -5 * (i - 1) << " " << 3 * (i - 1) << " 25 " << i << "\n";
+            }
         else
             o << s01;
         o << "f\nf\nf\nf\n";
