@@ -165,7 +165,7 @@ void piece_width_and_labels(Sheet& s, Design& d, int k, int h, double x0, double
 // The two rib labels n1 and n2 of a piece with origin (x0, y0): integer texts of height typm3 of
 // mkvribnum, angle 0, colour 7, at y = y0 - 10 and x = 83 sheetscale + x0 - hvdx - 120 (typm3 / 10),
 // the second one width further in x.
-void piece_labels(Sheet& s, const Design& d, double x0, double y0, int n1, int n2, double width);
+void rib_labels(Sheet& s, const Design& d, double x0, double y0, int n1, int n2, double width);
 
 // The end of a piece of strip row h with origin (x0, y0), row k: its cut lines, the end closures,
 // the width into hvribs(k, 15) with the labels n1 and n2, then the cut lines' segments; lines in

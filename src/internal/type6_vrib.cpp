@@ -102,7 +102,7 @@ void build_type6_vrib(Design& d, Sheet& sheet, Model3d& model, int row) {
     draw_end_rungs(sheet, d, c, x0, y0, 1);
     // The right edge's two numbers stand a quarter of its chord either side of its middle.
     const double chord_r = std::hypot(d.pr2x(c, 20) - d.pr1x(c, 1), d.pr2y(c, 20) - d.pr1y(c, 1));
-    piece_edge_marks(sheet, d, c, x0, y0, c, static_cast<double>(0.3f) * d.hvribs(row, 7), c + 1,
+    strip_edge_marks(sheet, d, c, x0, y0, c, static_cast<double>(0.3f) * d.hvribs(row, 7), c + 1,
                      trunc_int(static_cast<double>(0.1f) * d.hvribs(row, 4)), 0.25 * chord_r);
     finish_piece(sheet, d, row, c, x0, y0, c, c + 1, 1);
 

@@ -17,7 +17,7 @@ namespace zcp {
 //  - right edge likewise from pr1_1..pr2_20: two marks, colour 1; the numbers nright1 and nright2
 //    at +along_right and -along_right from its middle.
 // Numbers are dot patterns (pitch 0.1 typm6 of mkvribnum, colour 7); n <= 0 draws nothing.
-void piece_edge_marks(Sheet& s, const Design& d, int h, double x0, double y0, int nleft, double along_left,
+void strip_edge_marks(Sheet& s, const Design& d, int h, double x0, double y0, int nleft, double along_left,
                       int nright1, int nright2, double along_right);
 
 // ---------------------------------------------------------------- rib plans

@@ -314,7 +314,7 @@ TEST(PieceEdgeMarks, EndMarksAndNumbersOnBothEdges) {
     d->pl1y(h, 21) = 20, d->pr1y(h, 21) = 20;
     Sheet sheet;
     const double x0 = 1000, y0 = 2000, w = 0.5, q = static_cast<double>(0.3f);
-    piece_edge_marks(sheet, *d, h, x0, y0, 1, 3.0, 2, 3, 4.0);
+    strip_edge_marks(sheet, *d, h, x0, y0, 1, 3.0, 2, 3, 4.0);
     const auto m = marks_of(sheet.str());
     ASSERT_EQ(m.size(), 2u + 1u + 2u + 2u + 3u);
     struct Want {

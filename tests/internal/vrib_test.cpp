@@ -91,11 +91,17 @@ TEST(VRibs, SwitchTableForBothTypes) {
                 // value read when none is drawn. At height 0 a type-2 piece's first rung is about 20
                 // long, plus the seam allowances; a type-3 piece rises to the extrados.
                 const double c15 = d->hvribs(1, 15);
-                if (left + right == 0) EXPECT_EQ(c15, 0.25);
-                else if (type == 2) EXPECT_NEAR(c15, 21.0, 0.01);
-                else EXPECT_GT(c15, 21.0);
+                if (left + right == 0) {
+                    EXPECT_EQ(c15, 0.25);
+                } else if (type == 2) {
+                    EXPECT_NEAR(c15, 21.0, 0.01);
+                } else {
+                    EXPECT_GT(c15, 21.0);
+                }
                 if (right && !left) right_width = c15;
-                if (right && left) EXPECT_EQ(c15, right_width);
+                if (right && left) {
+                    EXPECT_EQ(c15, right_width);
+                }
             }
     }
 }

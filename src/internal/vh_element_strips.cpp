@@ -89,9 +89,9 @@ void draw_vh_pieces(Design& d, Sheet& s, int row) {
         piece_origin(d, pc.h, a, x0, y0);
         if (!pc.drawn) continue;
         draw_end_rungs(s, d, pc.h, x0, y0, pc.colour);
-        piece_edge_marks(s, d, pc.h, x0, y0, pc.h, q * f, pc.h + 1, a, pc.k * g);
+        strip_edge_marks(s, d, pc.h, x0, y0, pc.h, q * f, pc.h + 1, a, pc.k * g);
         d.hvribs(row, 15) = vh_allowance_lines(s, d, pc.h, x0, y0, pc.colour);
-        piece_labels(s, d, x0, y0, pc.h, pc.h + 1, d.hvribs(row, 15));
+        rib_labels(s, d, x0, y0, pc.h, pc.h + 1, d.hvribs(row, 15));
     }
 }
 

@@ -12,7 +12,7 @@ namespace zcp {
 // (last), each coordinate held in single precision; the number position starts from the chord's
 // middle moved by markinset along o (single precision). The left edge's outward offset is
 // (-sin N, -cos N), the right edge's (sin N', cos N'); e = (cos N, -sin N).
-void piece_edge_marks(Sheet& s, const Design& d, int h, double x0, double y0, int nleft, double along_left,
+void strip_edge_marks(Sheet& s, const Design& d, int h, double x0, double y0, int nleft, double along_left,
                       int nright1, int nright2, double along_right) {
     const MarkTypes& mt = d.markstypes;
     const double w = d.markinset;
