@@ -107,8 +107,8 @@ void run(std::ostream& console) {
     write_report(*d, sheet, report, lines);
     finish_drawings(*d, sheet, model);
 
-    sheet.flush();
-    model.flush();
+    sheet.close();
+    model.close();
     check_stream(report, "zcp-out.txt");
     check_stream(lines, "lines.txt");
 

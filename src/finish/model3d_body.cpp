@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "dxf/dxf.h"
+#include "dxf/in_order.h"
 #include "finish/finish.h"
 #include "internal/internal_ribs.h"
 
@@ -34,10 +35,10 @@ bool has_points(const Design& d, int i) { return d.airpts(i, 1) >= 1; }
 
 // Step 1: every rib's contour by surface, with the spanwise lines to the rib before it (row 0 for
 // rib 1) where span3don asks for them; the point counts are those of rib i for both ribs.
-void draw_ribs(const Wire& w) {
+void draw_rib(const Wire& w, int i) {
     const Design& d = w.d;
-    for (int i = 1; i <= d.nhalfribs; ++i) {
-        if (!has_points(d, i)) continue;
+    {
+        if (!has_points(d, i)) return;
         const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
         const bool span = has_points(d, i - 1);
         const int cext = d.surf3dcol(1), cinl = d.surf3dcol(2), cint = d.surf3dcol(3);
@@ -158,14 +159,14 @@ void draw_type1_strips(const Wire& w) {
 // the ballooned curve (row 2, layer bulge3d, colour 4) of the cell, each where its row is on and
 // the rib lies in the row's range, mirrored unless the row keeps it off the mirrored half; a
 // single-surface wing's curves stop at the last inlet point.
-void draw_section_curves(const Wire& w) {
+void draw_section_curves(const Wire& w, int i) {
     const Design& d = w.d;
     struct Curve {
         int row, layer, colour;
     };
     const Curve curves[2] = {{1, midcell3d, 7}, {2, bulge3d, 4}};
-    for (int i = 1; i <= d.nhalfribs; ++i) {
-        if (!has_points(d, i)) continue;
+    {
+        if (!has_points(d, i)) return;
         const int n = d.wingtype == "ss" ? d.airpts(i, 5) - 1 : d.airpts(i, 1) - 1;
         for (const Curve& cv : curves) {
             if (d.curve3d(cv.row, 1) != 1 || i < d.curve3d(cv.row, 2) || i > d.curve3d(cv.row, 3)) continue;
@@ -184,12 +185,13 @@ void draw_section_curves(const Wire& w) {
 
 void write_model3d_body(const Design& d, Model3d& model) {
     const Wire w{d, model};
-    draw_ribs(w);
+    // The ribs and the section curves, the bulk of the model, are drawn rib by rib on several cores.
+    draw_in_order(model, 1, d.nhalfribs, [&d](int i, Model3d& m) { draw_rib(Wire{d, m}, i); });
     draw_trailing_edge(w);
     draw_inlet_edges(w);
     draw_lines(w);
     draw_type1_strips(w);
-    draw_section_curves(w);
+    draw_in_order(model, 1, d.nhalfribs, [&d](int i, Model3d& m) { draw_section_curves(Wire{d, m}, i); });
 }
 
 }  // namespace zcp
