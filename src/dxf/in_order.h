@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zcp {
@@ -24,14 +25,21 @@ inline int drawing_threads() {
 // loop as it would have ended in order: the items before it and its own records up to the throw
 // are in `out`, and its exception is thrown again. Items are drawn at most a few per thread ahead
 // of the one being appended, so memory stays at a few items' records.
-template <class Stream, class Draw>
-void draw_in_order(Stream& out, int first, int last, Draw&& draw) {
+//
+// then(i, out), when given, runs on the calling thread right after item i's records are appended
+// and before item i + 1's: the part of an item that must stay in order (it uses working tables
+// shared by all items). It runs while the next items are drawn, so it must not write what they
+// read nor read what they write.
+template <class Stream, class Draw, class Then>
+void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
     const int n = last - first + 1;
     if (n <= 0) return;
     const int threads = std::min(drawing_threads(), n);
     if (threads <= 1) {
         for (int i = first; i <= last; ++i) {
             draw(i, out);
+            out.commit();
+            then(i, out);
             out.commit();
         }
         return;
@@ -88,6 +96,10 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw) {
             try {
                 out.buf() += s->str();
                 out.commit();
+                if (!error) {
+                    then(first + appended, out);
+                    out.commit();
+                }
             } catch (...) {
                 if (!error) error = std::current_exception();
             }
@@ -101,6 +113,49 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw) {
         }
     }
     cv.notify_all();
+    for (std::thread& t : pool) t.join();
+    if (error) std::rethrow_exception(error);
+}
+
+template <class Stream, class Draw>
+void draw_in_order(Stream& out, int first, int last, Draw&& draw) {
+    draw_in_order(out, first, last, std::forward<Draw>(draw), [](int, Stream&) {});
+}
+
+// Runs work(i) for i = first..last, several items at a time, for items that compute into rows of
+// the design of their own and read nothing another item writes: the design ends as after the
+// plain loop. An item that throws makes the loop throw, after every item has run, the exception of
+// the first item in the loop's order that threw.
+template <class Work>
+void compute_in_parallel(int first, int last, Work&& work) {
+    const int n = last - first + 1;
+    if (n <= 0) return;
+    const int threads = std::min(drawing_threads(), n);
+    if (threads <= 1) {
+        for (int i = first; i <= last; ++i) work(i);
+        return;
+    }
+    std::atomic<int> next{0};
+    std::mutex mu;
+    int failed = n;  // the first item, in the loop's order, that threw
+    std::exception_ptr error;
+    auto run = [&] {
+        for (int k = next++; k < n; k = next++) {
+            try {
+                work(first + k);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(mu);
+                if (k < failed) {
+                    failed = k;
+                    error = std::current_exception();
+                }
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(threads - 1));
+    for (int t = 1; t < threads; ++t) pool.emplace_back(run);
+    run();
     for (std::thread& t : pool) t.join();
     if (error) std::rethrow_exception(error);
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "dxf/in_order.h"
 #include "dxf/sheet.h"
@@ -116,6 +117,42 @@ TEST(DrawInOrder, AThrowKeepsTheItemsBeforeItAndItsOwnRecords) {
     std::string expected;
     for (int i = 1; i <= 137; ++i) expected += record(i) + (i < 137 ? "after\n" : "");
     EXPECT_EQ(s.str(), expected);
+}
+
+TEST(DrawInOrder, TheInOrderPartOfEachItemFollowsItsRecords) {
+    Sheet serial, parallel;
+    std::vector<int> shared(1, 0), serial_sums, parallel_sums;
+    for (int i = 1; i <= 300; ++i) {
+        serial.buf() += record(i);
+        shared[0] += i;
+        serial_sums.push_back(shared[0]);
+        serial.buf() += "sum " + std::to_string(shared[0]) + "\n";
+    }
+    shared[0] = 0;
+    draw_in_order(
+        parallel, 1, 300, [](int i, Sheet& s) { s.buf() += record(i); },
+        [&](int i, Sheet& s) {
+            shared[0] += i;  // a working table of all items: only the in-order part touches it
+            parallel_sums.push_back(shared[0]);
+            s.buf() += "sum " + std::to_string(shared[0]) + "\n";
+        });
+    EXPECT_EQ(parallel.str(), serial.str());
+    EXPECT_EQ(parallel_sums, serial_sums);
+}
+
+TEST(ComputeInParallel, EveryItemRunsOnceAndTheFirstThrowInOrderWins) {
+    std::vector<int> rows(1001, 0);
+    compute_in_parallel(1, 1000, [&](int i) { rows[static_cast<std::size_t>(i)] += i; });
+    for (int i = 1; i <= 1000; ++i) ASSERT_EQ(rows[static_cast<std::size_t>(i)], i);
+    EXPECT_EQ(rows[0], 0);
+    try {
+        compute_in_parallel(1, 1000, [](int i) {
+            if (i % 250 == 0) throw std::runtime_error("item " + std::to_string(i));
+        });
+        FAIL() << "no throw";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "item 250");
+    }
 }
 
 }  // namespace
