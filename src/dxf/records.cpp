@@ -13,6 +13,9 @@ namespace zcp {
 
 namespace {
 
+// The longest layer name that a 2D line record takes into its buffer; a longer one is appended apart.
+constexpr std::size_t kMaxLayer = 64;
+
 // The widest 3D coordinate: a finite double with three decimals (309 digits, sign, point, decimals).
 constexpr int kMaxCoord3d = 320;
 
@@ -26,17 +29,23 @@ char* put_lit(char* p, std::string_view s) {
 
 void put_line_record(std::string& out, std::string_view layer, double x1, double y1n, double x2, double y2n,
                      int icolor, int colw) {
-    out.append("LINE\n8\n");
-    out.append(layer);
-    char buf[128];
-    char* p = put_lit(buf, "\n6\nCONTINUOUS\n10\n");
-    p = put_f_at(p, x1, 14, 4);
+    char buf[128 + kMaxLayer];
+    char* p = buf;
+    if (layer.size() <= kMaxLayer) {  // the whole record in one append
+        p = put_lit(p, "LINE\n8\n");
+        p = put_lit(p, layer);
+    } else {
+        out.append("LINE\n8\n");
+        out.append(layer);
+    }
+    p = put_lit(p, "\n6\nCONTINUOUS\n10\n");
+    p = put_f_at<14, 4>(p, x1);
     p = put_lit(p, "\n20\n");
-    p = put_f_at(p, y1n, 14, 4);
+    p = put_f_at<14, 4>(p, y1n);
     p = put_lit(p, "\n11\n");
-    p = put_f_at(p, x2, 14, 4);
+    p = put_f_at<14, 4>(p, x2);
     p = put_lit(p, "\n21\n");
-    p = put_f_at(p, y2n, 14, 4);
+    p = put_f_at<14, 4>(p, y2n);
     p = put_lit(p, "\n39\n 0\n62\n");
     p = put_i_at(p, icolor, colw);
     p = put_lit(p, "\n 0\n");
@@ -48,7 +57,7 @@ namespace {
 // A 3D coordinate in cm: F8.3, or, for a value F8.3 cannot hold (-1000 or less, 10000 or more), the
 // narrowest wider field F9.3, F10.3, ... that holds it, so that a large wing's model stays readable.
 char* put_coord3d(char* p, double v) {
-    char* e = put_f_at(p, v, 8, 3);
+    char* e = put_f_at<8, 3>(p, v);
     if (*p != '*') return e;
     const auto r = std::to_chars(p, p + kMaxCoord3d, v, std::chars_format::fixed, 3);
     return r.ptr;
@@ -82,9 +91,9 @@ void put_point_record(std::string& out, std::string_view layer, double x, double
     out.append(layer);
     char buf[96];
     char* p = put_lit(buf, "\n6\nCONTINUOUS\n10\n");
-    p = put_f_at(p, x, 12, 2);
+    p = put_f_at<12, 2>(p, x);
     p = put_lit(p, "\n20\n");
-    p = put_f_at(p, yn, 12, 2);
+    p = put_f_at<12, 2>(p, yn);
     p = put_lit(p, "\n39\n 0\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n 0\n");
@@ -96,11 +105,11 @@ void put_circle_record(std::string& out, std::string_view layer, double x, doubl
     out.append(layer);
     char buf[96];
     char* p = put_lit(buf, "\n6\nCONTINUOUS\n10\n");
-    p = put_f_at(p, x, 12, 2);
+    p = put_f_at<12, 2>(p, x);
     p = put_lit(p, "\n20\n");
-    p = put_f_at(p, yn, 12, 2);
+    p = put_f_at<12, 2>(p, yn);
     p = put_lit(p, "\n40\n");
-    p = put_f_at(p, radius, 12, 3);
+    p = put_f_at<12, 3>(p, radius);
     p = put_lit(p, "\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n 0\n");
@@ -112,11 +121,11 @@ void put_text_head(std::string& out, double xp, double yp, double theight, int i
     char* p = put_lit(buf, "TEXT\n5\n10A38\n8\n0\n6\nCONTINUOUS\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n10\n");
-    p = put_f_at(p, xp, 12, 2);
+    p = put_f_at<12, 2>(p, xp);
     p = put_lit(p, "\n20\n");
-    p = put_f_at(p, -yp, 12, 2);
+    p = put_f_at<12, 2>(p, -yp);
     p = put_lit(p, "\n30\n        0.00\n40\n");
-    p = put_f_at(p, theight, 12, 2);
+    p = put_f_at<12, 2>(p, theight);
     p = put_lit(p, "\n 1\n");
     out.append(buf, static_cast<std::size_t>(p - buf));
 }
@@ -124,7 +133,7 @@ void put_text_head(std::string& out, double xp, double yp, double theight, int i
 void put_text_tail(std::string& out, double tangle) {
     char buf[32];
     char* p = put_lit(buf, "\n50\n");
-    p = put_f_at(p, tangle, 12, 2);
+    p = put_f_at<12, 2>(p, tangle);
     p = put_lit(p, "\n0\n");
     out.append(buf, static_cast<std::size_t>(p - buf));
 }

@@ -30,20 +30,14 @@ constexpr char kPairs[] =
     "8081828384858687888990919293949596979899";
 
 // Fw.d straight from the scaled value, right-aligned into the w columns at p, when its rounding is
-// unambiguous: the scaled value carries at most a few units in its last place of error, so unless
-// its fraction lies within that error of one half, rounding it gives the digits of the exact binary
-// value. Returns false (p untouched as far as the caller cares) when the exact path must decide: a
-// tie within the error, a value too large, more than 9 decimals, or a result wider than the field.
+// unambiguous (format_detail::round_scaled). Returns false (p untouched as far as the caller cares)
+// when the exact path must decide: a tie within the error, a value too large, more than 9
+// decimals, or a result wider than the field.
 bool fast_fixed(char* p, double v, int w, int d) {
     static const double pow10[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     if (d < 0 || d > 9 || w < d + 2) return false;
-    const double t = std::fabs(v) * pow10[d];
-    if (!(t < 4e15)) return false;
-    const double fl = static_cast<double>(static_cast<std::uint64_t>(t));  // floor of t >= 0, without a call
-    const double frac = t - fl;
-    const double err = t * (4 * DBL_EPSILON) + DBL_MIN;
-    if (std::fabs(frac - 0.5) <= err) return false;
-    const std::uint64_t n = static_cast<std::uint64_t>(fl) + (frac > 0.5 ? 1 : 0);
+    std::uint64_t n;
+    if (!format_detail::round_scaled(std::fabs(v) * pow10[d], n)) return false;
     // The quotient by a constant power of ten for the usual decimals, which the compiler turns
     // into a multiplication.
     std::uint64_t ip;

@@ -1,6 +1,10 @@
 #pragma once
 // Fixed-width record formatting with Fortran edit descriptors (Iw, Fw.d, Aw, A, nX, slash), appended
 // to a text buffer. Built for the hot path: no streams, no locale, one pass per field.
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,6 +20,11 @@ void put_f(std::string& out, double v, int w, int d);
 inline constexpr int kMaxFieldWidth = 256;
 char* put_i_at(char* p, long long v, int w);
 char* put_f_at(char* p, double v, int w, int d);
+// Fw.d with the width and the decimals known where it is written (the fields of the DXF records,
+// millions per plan sheet): exactly put_f_at(p, v, W, D), built in a few word-wide steps.
+template <int W, int D>
+char* put_f_at(char* p, double v);
+
 // Aw: shorter text right-aligned after blanks, longer text cut to its first w characters.
 void put_a(std::string& out, std::string_view s, int w);
 // nX: n blanks.
@@ -38,5 +47,94 @@ private:
 
 // A free-format line: one blank, then the texts one after another, then LF.
 std::string free_line(std::string_view text);
+
+namespace format_detail {
+
+// The eight decimal digits of x < 10^8, leading zeros included, as eight characters in memory order
+// (most significant first, on a little-endian machine): halves, quarters and digits are split in
+// parallel lanes of one 64-bit word, each split a multiplication by a reciprocal that is exact in
+// its range.
+inline std::uint64_t eight_digits(std::uint64_t x) {
+    std::uint64_t t = (x / 10000) | ((x % 10000) << 32);                       // 4-digit lanes
+    const std::uint64_t h2 = ((t * 10486) >> 20) & 0x0000007F0000007FULL;  // / 100 in each lane
+    t = h2 | ((t - h2 * 100) << 16);                                          // 2-digit lanes
+    const std::uint64_t h1 = ((t * 103) >> 10) & 0x000F000F000F000FULL;    // / 10 in each lane
+    t = h1 | ((t - h1 * 10) << 8);                                            // digit lanes
+    return t + 0x3030303030303030ULL;
+}
+
+// The scaled value |v| 10^d rounded to the integer n, when that rounding is unambiguous: t carries
+// at most a few units in its last place of error, so unless its fraction lies within that error of
+// one half, rounding it gives the digits of the exact binary value. False for a tie within the
+// error, for a value of 4e15 or more, NaN and infinities: the exact decimal expansion decides.
+inline bool round_scaled(double t, std::uint64_t& n) {
+    if (!(t < 4e15)) return false;
+    const double fl = static_cast<double>(static_cast<std::uint64_t>(t));  // floor of t >= 0, without a call
+    const double frac = t - fl;
+    const double err = t * (4 * DBL_EPSILON) + DBL_MIN;
+    if (std::fabs(frac - 0.5) <= err) return false;
+    n = static_cast<std::uint64_t>(fl) + (frac > 0.5 ? 1 : 0);
+    return true;
+}
+
+constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// Whether the host stores the low byte of a word first, which eight_digits relies on.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr bool kLittleEndian = true;
+#else
+constexpr bool kLittleEndian = false;
+#endif
+
+}  // namespace format_detail
+
+// The field when the scaled value's rounding is unambiguous (as in put_f_at) and the result fits
+// with at most 8 digits before the point; everything else (a tie within the error, NaN, an
+// infinity, a value too large, a value below 1 that drops its leading 0, asterisks) goes through
+// put_f_at(p, v, W, D).
+template <int W, int D>
+char* put_f_at(char* p, double v) {
+    static_assert(D >= 1 && D <= 8 && W >= D + 2 && W <= 64, "a field the fast path does not cover");
+    using namespace format_detail;
+    constexpr int A = W - D - 1;  // columns before the point
+    constexpr double scale = static_cast<double>(kPow10[D]);
+    std::uint64_t n;
+    if (kLittleEndian && round_scaled(std::fabs(v) * scale, n)) {
+        const std::uint64_t ip = n / kPow10[D], fp = n % kPow10[D];
+        if (ip < 100000000) {
+            const int nd = 1 + (ip >= 10) + (ip >= 100) + (ip >= 1000) + (ip >= 10000) + (ip >= 100000) +
+                           (ip >= 1000000) + (ip >= 10000000);  // digits before the point
+            const bool neg = std::signbit(v);
+            if (nd + (neg ? 1 : 0) <= A) {
+                // Before the point: the eight digits with their leading zeros turned to blanks
+                // and the sign in the blank before the first digit.
+                std::uint64_t whole = eight_digits(ip);
+                if (nd < 8) {
+                    const std::uint64_t lead = (std::uint64_t(1) << (8 * (8 - nd))) - 1;
+                    whole = (whole & ~lead) | (0x2020202020202020ULL & lead);
+                    if (neg) whole = (whole & ~(std::uint64_t(0xFF) << (8 * (7 - nd)))) |
+                                     (std::uint64_t('-') << (8 * (7 - nd)));
+                }
+                char* q = p;
+                if constexpr (A > 8) {
+                    std::memset(q, ' ', A - 8);
+                    if (neg && nd == 8) q[A - 9] = '-';
+                    q += A - 8;
+                    std::memcpy(q, &whole, 8);
+                    q += 8;
+                } else {
+                    const std::uint64_t tail = whole >> (8 * (8 - A));
+                    std::memcpy(q, &tail, A);
+                    q += A;
+                }
+                *q++ = '.';
+                const std::uint64_t dec = eight_digits(fp) >> (8 * (8 - D));
+                std::memcpy(q, &dec, D);
+                return p + W;
+            }
+        }
+    }
+    return put_f_at(p, v, W, D);
+}
 
 }  // namespace zcp

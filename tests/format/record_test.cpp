@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <limits>
 
 namespace zcp {
@@ -100,6 +102,59 @@ TEST(Record, FixedPointAgreesWithPrintfOnManyValues) {
         std::string w = want;
         if (d == 0) w = w.substr(1) + ".";
         ASSERT_EQ(got, w) << "value " << v << " decimals " << d;
+    }
+}
+
+}  // namespace
+}  // namespace zcp
+
+namespace zcp {
+namespace {
+
+// The record fields built word by word (F14.4, F12.2, F12.3, F8.3) must write exactly what the
+// general descriptor writes: every digit count before the point, signs, values that just fit or
+// just overflow, values below 1, ties, NaN and infinities.
+template <int W, int D>
+void expect_same_as_general(double v) {
+    char fast[64], general[64];
+    std::memset(fast, '#', sizeof fast);
+    std::memset(general, '#', sizeof general);
+    char* const end = put_f_at<W, D>(fast, v);
+    ASSERT_EQ(end, fast + W);
+    put_f_at(general, v, W, D);
+    ASSERT_EQ(std::string(fast, sizeof fast), std::string(general, sizeof general))
+        << "F" << W << "." << D << " of " << v;
+}
+
+void expect_all_fields(double v) {
+    expect_same_as_general<14, 4>(v);
+    expect_same_as_general<12, 2>(v);
+    expect_same_as_general<12, 3>(v);
+    expect_same_as_general<8, 3>(v);
+}
+
+TEST(Record, RecordFieldsAgreeWithTheGeneralDescriptor) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double edges[] = {0.0, -0.0, 0.5, -0.5, 0.00005, -0.00004, 0.125, 2.675, 999.9995, 999.9994, 9999.9995,
+                            -999.9995, 1e8 - 0.00005, 1e8, -1e7, 99999999.99, 999999999.99, 99999.9995, -99999.9995,
+                            1e15, 4e11, std::nan(""), inf, -inf, 1e-300, 5e-5, 4.9999e-5, 123456789.0};
+    for (double v : edges) {
+        expect_all_fields(v);
+        expect_all_fields(-v);
+    }
+    for (double p = 1e-4; p < 1e12; p *= 10)  // every digit count, just below and above each power
+        for (double f : {0.99999, 1.0, 1.00001, 9.9999999, 9.99995})
+            for (double s : {1.0, -1.0}) expect_all_fields(s * p * f);
+    std::uint64_t seed = 987654321;
+    auto next = [&] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 11;
+    };
+    for (int k = 0; k < 200000; ++k) {
+        const double u = static_cast<double>(next()) / 9007199254740992.0 - 0.5;  // -0.5 .. 0.5
+        const int mag = static_cast<int>(next() % 14) - 4;                           // 1e-4 .. 1e9
+        expect_all_fields(u * std::pow(10.0, mag));
+        expect_all_fields(static_cast<double>(static_cast<long long>(next() % 20000001) - 10000000) / 2000.0);
     }
 }
 
