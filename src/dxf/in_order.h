@@ -4,19 +4,22 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 #include <vector>
 
 namespace zcp {
 
-// Worker threads for the drawings of independent items: the machine's cores, at most 8.
-inline int drawing_threads() {
-    const unsigned n = std::thread::hardware_concurrency();
-    return n == 0 ? 1 : static_cast<int>(std::min(n, 8u));
-}
+// Threads for the drawings of independent items: the machine's cores, at most 8; 1 (the calling
+// thread alone) inside an item or an in-order part, where the program's pool is already at work.
+int drawing_threads();
+
+// Runs job() on `helpers` threads of the program's pool (started once, on first use, and kept
+// for the rest of the run) while the calling thread runs own(); returns when all have returned.
+// Neither may throw.
+void run_alongside(int helpers, const std::function<void()>& job, const std::function<void()>& own);
 
 // Runs draw(i, s) for i = first..last, where s is an in-memory stream of the same kind as `out`,
 // several items at a time, and appends each item's records to `out` in the order of i: `out` gets
@@ -79,12 +82,8 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
             cv.notify_all();
         }
     };
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t) pool.emplace_back(work);
-
     std::exception_ptr error;
-    {
+    auto append = [&] {
         std::unique_lock<std::mutex> lock(mu);
         while (appended < n) {
             Slot& slot = slots[static_cast<std::size_t>(appended % window)];
@@ -111,9 +110,10 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
             }
             cv.notify_all();
         }
-    }
-    cv.notify_all();
-    for (std::thread& t : pool) t.join();
+        lock.unlock();
+        cv.notify_all();
+    };
+    run_alongside(threads, work, append);
     if (error) std::rethrow_exception(error);
 }
 
@@ -152,11 +152,7 @@ void compute_in_parallel(int first, int last, Work&& work) {
             }
         }
     };
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<std::size_t>(threads - 1));
-    for (int t = 1; t < threads; ++t) pool.emplace_back(run);
-    run();
-    for (std::thread& t : pool) t.join();
+    run_alongside(threads - 1, run, run);
     if (error) std::rethrow_exception(error);
 }
 

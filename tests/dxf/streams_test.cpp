@@ -140,6 +140,16 @@ TEST(DrawInOrder, TheInOrderPartOfEachItemFollowsItsRecords) {
     EXPECT_EQ(parallel_sums, serial_sums);
 }
 
+TEST(DrawInOrder, ItemsThatDrawInOrderThemselvesGiveThePlainLoop) {
+    Sheet serial, parallel;
+    for (int i = 1; i <= 40; ++i)
+        for (int j = 1; j <= 30; ++j) serial.buf() += record(100 * i + j);
+    draw_in_order(parallel, 1, 40, [](int i, Sheet& s) {
+        draw_in_order(s, 1, 30, [i](int j, Sheet& t) { t.buf() += record(100 * i + j); });
+    });
+    EXPECT_EQ(parallel.str(), serial.str());
+}
+
 TEST(ComputeInParallel, EveryItemRunsOnceAndTheFirstThrowInOrderWins) {
     std::vector<int> rows(1001, 0);
     compute_in_parallel(1, 1000, [&](int i) { rows[static_cast<std::size_t>(i)] += i; });

@@ -1,0 +1,90 @@
+#include "dxf/in_order.h"
+
+#include <thread>
+
+namespace zcp {
+
+namespace {
+
+// Set on the pool's threads, and on a calling thread while its own part runs: drawings started
+// there run on that thread alone.
+thread_local bool in_pool_work = false;
+
+// The program's worker threads: started when first needed, asleep between jobs, stopped at exit.
+// One job at a time (the run's stages follow one another on one thread).
+class Pool {
+public:
+    ~Pool() {
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    void run(int helpers, const std::function<void()>& job, const std::function<void()>& own) {
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            while (static_cast<int>(threads_.size()) < helpers) threads_.emplace_back([this] { serve(); });
+            job_ = &job;
+            wanted_ = helpers;
+        }
+        wake_.notify_all();
+        in_pool_work = true;
+        own();
+        in_pool_work = false;
+        std::unique_lock<std::mutex> lock(mu_);
+        done_.wait(lock, [this] { return wanted_ == 0 && running_ == 0; });
+        job_ = nullptr;
+    }
+
+private:
+    void serve() {
+        in_pool_work = true;
+        std::unique_lock<std::mutex> lock(mu_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || wanted_ > 0; });
+            if (stop_) return;
+            --wanted_;
+            ++running_;
+            const std::function<void()>* job = job_;
+            lock.unlock();
+            (*job)();
+            lock.lock();
+            --running_;
+            if (wanted_ == 0 && running_ == 0) done_.notify_all();
+        }
+    }
+
+    std::mutex mu_;
+    std::condition_variable wake_, done_;
+    std::vector<std::thread> threads_;
+    const std::function<void()>* job_ = nullptr;
+    int wanted_ = 0;   // threads still to start the job
+    int running_ = 0;  // threads running it
+    bool stop_ = false;
+};
+
+Pool& pool() {
+    static Pool p;
+    return p;
+}
+
+}  // namespace
+
+int drawing_threads() {
+    if (in_pool_work) return 1;
+    const unsigned n = std::thread::hardware_concurrency();
+    return n == 0 ? 1 : static_cast<int>(std::min(n, 8u));
+}
+
+void run_alongside(int helpers, const std::function<void()>& job, const std::function<void()>& own) {
+    if (helpers <= 0) {
+        own();
+        return;
+    }
+    pool().run(helpers, job, own);
+}
+
+}  // namespace zcp
