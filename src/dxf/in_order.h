@@ -68,15 +68,16 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
             const int k = next++;
             Slot& slot = slots[static_cast<std::size_t>(k % window)];
             lock.unlock();
-            auto s = std::make_unique<Stream>();
             std::exception_ptr error;
             try {
-                draw(first + k, *s);
+                // The slot's stream is kept from item to item, emptied but with its room.
+                if (!slot.s) slot.s = std::make_unique<Stream>();
+                slot.s->buf().clear();
+                draw(first + k, *slot.s);
             } catch (...) {
                 error = std::current_exception();
             }
             lock.lock();
-            slot.s = std::move(s);
             slot.error = error;
             slot.done = true;
             cv.notify_all();
@@ -88,12 +89,10 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
         while (appended < n) {
             Slot& slot = slots[static_cast<std::size_t>(appended % window)];
             cv.wait(lock, [&] { return slot.done; });
-            std::unique_ptr<Stream> s = std::move(slot.s);
             error = slot.error;
-            slot = Slot();
             lock.unlock();
             try {
-                out.buf() += s->str();
+                if (slot.s) out.buf() += slot.s->str();
                 out.commit();
                 if (!error) {
                     then(first + appended, out);
@@ -103,6 +102,8 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
                 if (!error) error = std::current_exception();
             }
             lock.lock();
+            slot.done = false;
+            slot.error = nullptr;
             ++appended;
             if (error) {
                 stop = true;
