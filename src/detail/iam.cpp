@@ -10,9 +10,10 @@ namespace zcp {
 namespace {
 
 // Anchor marks of one seam edge (layer) of piece row i, for the anchors of rib row r.
+// The segment of each anchor marked goes to last.
 void edge_anchors(Sheet& s, const MarkTypes& mt, int i, int ipiece, int npts, int layer, const Table3<double>& xcv,
-                  const Table3<double>& ycv, Table2<double>& rib, int r, double s0, double x0, double y0,
-                  double dmark, double sheetscale, double wrib) {
+                  const Table3<double>& ycv, const Table2<double>& rib, int r, AnchorSegment& last, double s0,
+                  double x0, double y0, double dmark, double sheetscale, double wrib) {
     const bool left = layer == seaml;
     // The anchor count, truncated towards zero; at most the five anchor columns.
     const double count = rib(r, nanchors);
@@ -35,10 +36,11 @@ void edge_anchors(Sheet& s, const MarkTypes& mt, int i, int ipiece, int npts, in
             // A segment of zero length has no direction: its neighbours mark an anchor there.
             if (!(start <= a && a <= run) || len == 0.0) continue;
 
-            rib(r, segremain) = a - start;
-            rib(r, seglength) = len;
-            double ax = xk - ((xk - xp) * rib(r, segremain)) / rib(r, seglength);
-            double ay = yk - ((yk - yp) * rib(r, segremain)) / rib(r, seglength);
+            last.set = true;
+            last.remain = a - start;
+            last.length = len;
+            double ax = xk - ((xk - xp) * last.remain) / last.length;
+            double ay = yk - ((yk - yp) * last.remain) / last.length;
             if (ipiece == 4) {
                 ax = ax - (xcv(i, npts, layer) - xcv(i, 1, layer));
                 ay = ay - (ycv(i, npts, layer) - ycv(i, 1, layer));
@@ -78,14 +80,32 @@ void edge_anchors(Sheet& s, const MarkTypes& mt, int i, int ipiece, int npts, in
 // (walked from point npts) that holds an anchor's arc length, both ends included: a tick of
 // 0.4 wrib into the panel (colour 30), then on the cutting-table copy 2520 sheetscale to the right
 // three point marks (styles 1, 2; colour 30) or a triangle (style 3; colour 1) in the seam allowance.
-// Writes rib columns segremain and seglength of the row of each anchor marked.
+// Writes last[0] (seaml, rib ipanel) and last[1] (seamr, rib ipanel + 1) for each anchor marked.
+void iam(Sheet& s, const MarkTypes& mt, int ipanel, int ipiece, int npts, const Table3<double>& xcv,
+         const Table3<double>& ycv, const Table2<double>& rib, AnchorSegment (&last)[2], double s0left,
+         double s0right, double x0, double y0, double dmark, double sheetscale, double wrib) {
+    edge_anchors(s, mt, ipanel, ipiece, npts, seaml, xcv, ycv, rib, ipanel, last[0], s0left, x0, y0, dmark,
+                 sheetscale, wrib);
+    edge_anchors(s, mt, ipanel, ipiece, npts, seamr, xcv, ycv, rib, ipanel + 1, last[1], s0right, x0, y0, dmark,
+                 sheetscale, wrib);
+}
+
+void keep_anchor_segments(Table2<double>& rib, int ipanel, const AnchorSegment (&last)[2]) {
+    for (int k = 0; k < 2; ++k) {
+        if (!last[k].set) continue;
+        rib(ipanel + k, segremain) = last[k].remain;
+        rib(ipanel + k, seglength) = last[k].length;
+    }
+}
+
+// The same marks, the segments of the last anchors going to the rib columns segremain and seglength.
 void iam(Sheet& s, const MarkTypes& mt, int ipanel, int ipiece, int npts, const Table3<double>& xcv,
          const Table3<double>& ycv, Table2<double>& rib, double s0left, double s0right, double x0, double y0,
          double dmark, double sheetscale, double wrib) {
-    edge_anchors(s, mt, ipanel, ipiece, npts, seaml, xcv, ycv, rib, ipanel, s0left, x0, y0, dmark, sheetscale,
-                 wrib);
-    edge_anchors(s, mt, ipanel, ipiece, npts, seamr, xcv, ycv, rib, ipanel + 1, s0right, x0, y0, dmark,
-                 sheetscale, wrib);
+    AnchorSegment last[2];
+    const Table2<double>& anchors = rib;
+    iam(s, mt, ipanel, ipiece, npts, xcv, ycv, anchors, last, s0left, s0right, x0, y0, dmark, sheetscale, wrib);
+    keep_anchor_segments(rib, ipanel, last);
 }
 
 }  // namespace zcp

@@ -73,9 +73,26 @@ void prinifp(Sheet& s, const MarkTypes& mt, int ipanel, int k1, int k2, const Ta
 // onwards from s0left / s0right: a tick 0.4 wrib (mm) into the panel (colour 30) and, on the
 // cutting-table copy, three points or a triangle in the seam allowance by typm4(mkanchor). ipiece 4
 // (the vent piece) shifts every mark by minus the vector from point 1 to point npts of its edge.
-// Writes rib columns segremain and seglength of the two rows.
+// Writes rib columns segremain and seglength of the two rows: those of the last anchor marked on
+// each edge, the arc length left in its segment and the segment's length.
 void iam(Sheet& s, const MarkTypes& mt, int ipanel, int ipiece, int npts, const Table3<double>& xcv,
          const Table3<double>& ycv, Table2<double>& rib, double s0left, double s0right, double x0, double y0,
          double dmark, double sheetscale, double wrib);
+
+// The segment of an anchor marked on a seam edge: the arc length from the segment's end nearer
+// point npts to the anchor, and the segment's length; set says an anchor was marked.
+struct AnchorSegment {
+    bool set = false;
+    double remain = 0.0, length = 0.0;
+};
+
+// The same marks for panels drawn several at a time: the rib table is only read, and the segment of
+// each anchor marked goes to last[0] (seaml, rib ipanel) or last[1] (seamr, rib ipanel + 1), so that
+// the last of each edge stays; keep_anchor_segments then stores the set ones in segremain and
+// seglength of rows ipanel and ipanel + 1.
+void iam(Sheet& s, const MarkTypes& mt, int ipanel, int ipiece, int npts, const Table3<double>& xcv,
+         const Table3<double>& ycv, const Table2<double>& rib, AnchorSegment (&last)[2], double s0left,
+         double s0right, double x0, double y0, double dmark, double sheetscale, double wrib);
+void keep_anchor_segments(Table2<double>& rib, int ipanel, const AnchorSegment (&last)[2]);
 
 }  // namespace zcp

@@ -20,6 +20,84 @@ void arc_number(const PanelDrawer& p, double yp, double& ease) {
     romanoparc(p.s, p.d.markstypes, p.i, 1, 1, p.d.uf, p.d.vf, ease, -1, p.x0, yp, 1, p.d.sheetscale);
 }
 
+// Extrados panel i, its marks' radius to keep.
+void draw_extrados_panel(Design& d, Sheet& s, int i, PanelMarks& keep) {
+    const int np2 = d.airpts(i, 2);
+    if (np2 < 2) return;
+    const double vt = d.rib(i + 1, venttype);
+    const PanelDrawer p{d, s, keep, i, 1, trunc_int(vt), panel_x0(d, i), panel_copy_dx(d),
+                        d.sewext, d.sewextle, d.sewextte};
+    for (int l = 0; l < 4; ++l) {
+        d.csi(i, elipcorner + 2 * l) = d.ufe(i, np2, seaml + l);
+        d.csi(i, elipcorner + 2 * l + 1) = d.vfe(i, np2, seaml + l);
+    }
+    const bool vented = d.ventmode == 1 && vt >= 1.0;
+    const double y1 = extrados_y0(d), y2 = y1 - d.piecegap, y3 = y1 - 2.0 * d.piecegap;
+    if (d.wingtype != "ss") draw_minirib_line(d, s, i, 1, p.x0, y1, 0.0, keep.rmark);
+
+    ShapeCut cut[2];
+    const int ncut = extrados_cuts(d, i, cut);
+
+    if (ncut == 0) {
+        const int n = copy_piece(d, i, d.ufe, d.vfe, 1, np2);
+        p.lengths(1, n);
+        te_number(p, y1);
+        if (!vented) p.outline(n, y1, d.sewextle, d.sewextte, 3);
+        p.marks(1, n, y1, 0.0, 0.0);
+        if (vented) {
+            p.outline(n, y1, d.sewextle, d.sewextte, 2);
+            p.vent(y1);
+        }
+        return;
+    }
+
+    // First piece: trailing edge to the first cut.
+    double& ease1 = d.zinf(i + 1, cut[0].easecol);
+    int n = copy_piece(d, i, d.ufe, d.vfe, 1, cut[0].point);
+    te_number(p, y1);
+    p.lengths(1, n);
+    p.marks(1, n, y1, 0.0, 0.0);
+    p.outline(n, y1, d.sewext, d.sewextte, 2);
+    p.arcs(n, y1, ease1, 1);
+
+    if (ncut == 1) {
+        // Second and last piece: the cut to the lip.
+        n = copy_piece(d, i, d.ufe, d.vfe, cut[0].point, np2);
+        p.lengths(2, n);
+        p.marks(2, n, y2, d.xfinl(i, 1, 1), d.xfinr(i, 1, 1));
+        p.outline(n, y2, d.sewextle, d.sewext, vented ? 1 : 4);
+        p.arcs(1, y2, ease1, -1);
+        arc_number(p, y2, ease1);
+        if (vented) p.vent(y2);
+        return;
+    }
+
+    // Middle piece between the two cuts, open at both ends.
+    double& ease2 = d.zinf(i + 1, cut[1].easecol);
+    n = copy_piece(d, i, d.ufe, d.vfe, cut[0].point, cut[1].point);
+    p.lengths(2, n);
+    p.marks(2, n, y2, d.xfinl(i, 1, 1), d.xfinr(i, 1, 1));
+    p.outline(n, y2, d.sewext, d.sewext, 1);
+    p.arcs(1, y2, ease1, -1);
+    p.arcs(n, y2, ease2, 1);
+    arc_number(p, y2, ease1);
+
+    // Last piece: the second cut to the lip.
+    n = copy_piece(d, i, d.ufe, d.vfe, cut[1].point, np2);
+    p.lengths(3, n);
+    p.marks(3, n, y3, d.xfinl(i, 1, 2), d.xfinr(i, 1, 2));
+    if (!vented) {
+        p.outline(n, y3, d.sewextle, d.sewext, 4);
+        p.arcs(1, y3, ease2, -1);
+    }
+    arc_number(p, y3, ease2);
+    if (vented) {
+        p.outline(n, y3, d.sewextle, d.sewext, 1);
+        p.arcs(1, y3, ease2, -1);
+        p.vent(y3);
+    }
+}
+
 }  // namespace
 
 // Extrados panels i = icell0 .. m-1, boxes 1-3 (plotter) and 1-5 (cutting table). Each panel
@@ -38,82 +116,7 @@ void draw_extrados_panels(Design& d, Sheet& s) {
         d.csi(r, csiradius) = d.marksize;
         d.csi(r, csiinset) = d.markinset;
     }
-    for (int i = d.icell0; i <= m - 1; ++i) {
-        const int np2 = d.airpts(i, 2);
-        if (np2 < 2) continue;
-        const double vt = d.rib(i + 1, venttype);
-        const PanelDrawer p{d, s, i, 1, trunc_int(vt), panel_x0(d, i), panel_copy_dx(d),
-                            d.sewext, d.sewextle, d.sewextte};
-        for (int l = 0; l < 4; ++l) {
-            d.csi(i, elipcorner + 2 * l) = d.ufe(i, np2, seaml + l);
-            d.csi(i, elipcorner + 2 * l + 1) = d.vfe(i, np2, seaml + l);
-        }
-        const bool vented = d.ventmode == 1 && vt >= 1.0;
-        const double y1 = extrados_y0(d), y2 = y1 - d.piecegap, y3 = y1 - 2.0 * d.piecegap;
-        if (d.wingtype != "ss") draw_minirib_line(d, s, i, 1, p.x0, y1);
-
-        ShapeCut cut[2];
-        const int ncut = extrados_cuts(d, i, cut);
-
-        if (ncut == 0) {
-            const int n = copy_piece(d, i, d.ufe, d.vfe, 1, np2);
-            p.lengths(1, n);
-            te_number(p, y1);
-            if (!vented) p.outline(n, y1, d.sewextle, d.sewextte, 3);
-            p.marks(1, n, y1, 0.0, 0.0);
-            if (vented) {
-                p.outline(n, y1, d.sewextle, d.sewextte, 2);
-                p.vent(y1);
-            }
-            continue;
-        }
-
-        // First piece: trailing edge to the first cut.
-        double& ease1 = d.zinf(i + 1, cut[0].easecol);
-        int n = copy_piece(d, i, d.ufe, d.vfe, 1, cut[0].point);
-        te_number(p, y1);
-        p.lengths(1, n);
-        p.marks(1, n, y1, 0.0, 0.0);
-        p.outline(n, y1, d.sewext, d.sewextte, 2);
-        p.arcs(n, y1, ease1, 1);
-
-        if (ncut == 1) {
-            // Second and last piece: the cut to the lip.
-            n = copy_piece(d, i, d.ufe, d.vfe, cut[0].point, np2);
-            p.lengths(2, n);
-            p.marks(2, n, y2, d.xfinl(i, 1, 1), d.xfinr(i, 1, 1));
-            p.outline(n, y2, d.sewextle, d.sewext, vented ? 1 : 4);
-            p.arcs(1, y2, ease1, -1);
-            arc_number(p, y2, ease1);
-            if (vented) p.vent(y2);
-            continue;
-        }
-
-        // Middle piece between the two cuts, open at both ends.
-        double& ease2 = d.zinf(i + 1, cut[1].easecol);
-        n = copy_piece(d, i, d.ufe, d.vfe, cut[0].point, cut[1].point);
-        p.lengths(2, n);
-        p.marks(2, n, y2, d.xfinl(i, 1, 1), d.xfinr(i, 1, 1));
-        p.outline(n, y2, d.sewext, d.sewext, 1);
-        p.arcs(1, y2, ease1, -1);
-        p.arcs(n, y2, ease2, 1);
-        arc_number(p, y2, ease1);
-
-        // Last piece: the second cut to the lip.
-        n = copy_piece(d, i, d.ufe, d.vfe, cut[1].point, np2);
-        p.lengths(3, n);
-        p.marks(3, n, y3, d.xfinl(i, 1, 2), d.xfinr(i, 1, 2));
-        if (!vented) {
-            p.outline(n, y3, d.sewextle, d.sewext, 4);
-            p.arcs(1, y3, ease2, -1);
-        }
-        arc_number(p, y3, ease2);
-        if (vented) {
-            p.outline(n, y3, d.sewextle, d.sewext, 1);
-            p.arcs(1, y3, ease2, -1);
-            p.vent(y3);
-        }
-    }
+    draw_panels_in_order(d, s, draw_extrados_panel);
 }
 
 }  // namespace zcp

@@ -17,12 +17,84 @@ void te_number(const PanelDrawer& p, int n, double yp) {
             -d.vf(p.i, n, seaml), 0.0, p.x0, yp, d.sheetscale);
 }
 
-// Anchor marks of piece p (curves uf/vf, n points), or of the inlet (p = 4, curves ufv/vfv).
+// Anchor marks of piece p (curves uf/vf, n points), or of the inlet (p = 4, curves ufv/vfv); their
+// segments to the panel's keep.
 void anchors(const PanelDrawer& p, int ip, int n, double yp, double sl, double sr) {
     Design& d = p.d;
     const Table3<double>& xc = ip == 4 ? d.ufv : d.uf;
     const Table3<double>& yc = ip == 4 ? d.vfv : d.vf;
-    iam(p.s, d.markstypes, p.i, ip, n, xc, yc, d.rib, sl, sr, p.x0, yp, d.markinset, d.sheetscale, d.sewrib);
+    iam(p.s, d.markstypes, p.i, ip, n, xc, yc, d.rib, p.keep.anchors, sl, sr, p.x0, yp, d.markinset, d.sheetscale,
+        d.sewrib);
+}
+
+// Intrados panel i, its marks' radius and anchor segments to keep.
+void draw_intrados_panel(Design& d, Sheet& s, int i, PanelMarks& keep) {
+    const int np5 = d.airpts(i, 5);
+    const int n = d.airpts(i, 1) - np5 + 1;
+    if (d.airpts(i, 1) < 2 || np5 < 1 || n < 2) return;
+    const double vt = d.rib(i + 1, venttype);
+    const PanelDrawer p{d, s, keep, i, 2, trunc_int(vt), panel_x0(d, i), panel_copy_dx(d),
+                        d.sewint, d.sewintle, d.sewintte};
+    const double y0 = intrados_y0(d);
+    for (int l = 0; l < 4; ++l) {
+        d.csi(i, ilipcorner + 2 * l) = d.ufi(i, 1, seaml + l);
+        d.csi(i, ilipcorner + 2 * l + 1) = d.vfi(i, 1, seaml + l);
+    }
+    d.csi(i, ilipangle) = std::atan((d.vfi(i, 1, seamr) - d.vfi(i, 1, seaml)) /
+                                    (d.ufi(i, 1, seamr) - d.ufi(i, 1, seaml)));
+    d.csi(i, iallowside) = d.sewint;
+    d.csi(i, iallowte) = d.sewintte;
+    d.csi(i, iallowle) = d.sewintle;
+
+    ShapeCut cut;
+    const bool iscut = intrados_cut(d, i, cut);
+    const double yte = iscut ? y0 - d.piecegap : y0;
+    const bool vented = d.ventmode == 1 && vt < 0.0;
+    draw_minirib_line(d, s, i, 2, p.x0, y0, iscut ? -d.piecegap : 0.0, keep.rmark);
+
+    if (!iscut) {
+        copy_piece(d, i, d.ufi, d.vfi, 1, n);
+        p.lengths(1, n);
+        te_number(p, n, y0);
+        p.marks(1, n, y0, 0.0, 0.0);
+        anchors(p, 1, n, y0, 0.0, 0.0);
+        if (!vented) {
+            p.outline(n, y0, d.sewintte, d.sewintle, 3);
+        } else {
+            p.outline(n, y0, d.sewintte, d.sewintle, 4);
+            anchors(p, 4, d.airpts(i, 3), y0, d.llarl(i, 2, 1), d.llarr(i, 2, 1));
+            p.vent(y0);
+        }
+        return;
+    }
+
+    // Trailing-edge piece: the cut to the trailing edge.
+    double& ease = d.zinf(i + 1, cut.easecol);
+    const int kc = cut.point - np5 + 1;
+    int k = copy_piece(d, i, d.ufi, d.vfi, kc, n);
+    p.lengths(1, k);
+    te_number(p, k, yte);
+    p.marks(1, k, yte, 0.0, 0.0);
+    anchors(p, 1, k, yte, 0.0, 0.0);
+    p.outline(k, yte, d.sewintte, d.sewint, 4);
+    p.arcs(1, yte, ease, -1);
+
+    // Lip piece: the lip to the cut.
+    k = copy_piece(d, i, d.ufi, d.vfi, 1, kc);
+    p.lengths(2, k);
+    p.marks(2, k, y0, d.xfinl(i, 2, 1), d.xfinr(i, 2, 1));
+    anchors(p, 2, k, y0, d.llarl(i, 2, 1), d.llarr(i, 2, 1));
+    if (!vented) {
+        p.outline(k, y0, d.sewint, d.sewintle, 2);
+        p.arcs(k, y0, ease, 1);
+    }
+    romanoparc(s, d.markstypes, i, -1, k, d.uf, d.vf, ease, 1, p.x0, y0, 1, d.sheetscale);
+    if (vented) {
+        p.outline(k, y0, d.sewint, d.sewintle, 1);
+        p.arcs(k, y0, ease, 1);
+        p.vent(y0);
+        anchors(p, 4, d.airpts(i, 3), y0, d.llarl(i, 2, 1) + d.llarl(i, 2, 2), d.llarr(i, 2, 1) + d.llarr(i, 2, 2));
+    }
 }
 
 }  // namespace
@@ -39,75 +111,7 @@ void anchors(const PanelDrawer& p, int ip, int n, double yp, double sl, double s
 // inlet's anchor marks when ventmode is 1 and the vent type of rib i + 1 is negative, and closed
 // otherwise. Each panel stores its lip corners, lip angle and allowances in csi.
 void draw_intrados_panels(Design& d, Sheet& s) {
-    const int m = d.nhalfribs;
-    for (int i = d.icell0; i <= m - 1; ++i) {
-        const int np5 = d.airpts(i, 5);
-        const int n = d.airpts(i, 1) - np5 + 1;
-        if (d.airpts(i, 1) < 2 || np5 < 1 || n < 2) continue;
-        const double vt = d.rib(i + 1, venttype);
-        const PanelDrawer p{d, s, i, 2, trunc_int(vt), panel_x0(d, i), panel_copy_dx(d),
-                            d.sewint, d.sewintle, d.sewintte};
-        const double y0 = intrados_y0(d);
-        for (int l = 0; l < 4; ++l) {
-            d.csi(i, ilipcorner + 2 * l) = d.ufi(i, 1, seaml + l);
-            d.csi(i, ilipcorner + 2 * l + 1) = d.vfi(i, 1, seaml + l);
-        }
-        d.csi(i, ilipangle) = std::atan((d.vfi(i, 1, seamr) - d.vfi(i, 1, seaml)) /
-                                        (d.ufi(i, 1, seamr) - d.ufi(i, 1, seaml)));
-        d.csi(i, iallowside) = d.sewint;
-        d.csi(i, iallowte) = d.sewintte;
-        d.csi(i, iallowle) = d.sewintle;
-
-        ShapeCut cut;
-        const bool iscut = intrados_cut(d, i, cut);
-        const double yte = iscut ? y0 - d.piecegap : y0;
-        const bool vented = d.ventmode == 1 && vt < 0.0;
-        draw_minirib_line(d, s, i, 2, p.x0, y0, iscut ? -d.piecegap : 0.0);
-
-        if (!iscut) {
-            copy_piece(d, i, d.ufi, d.vfi, 1, n);
-            p.lengths(1, n);
-            te_number(p, n, y0);
-            p.marks(1, n, y0, 0.0, 0.0);
-            anchors(p, 1, n, y0, 0.0, 0.0);
-            if (!vented) {
-                p.outline(n, y0, d.sewintte, d.sewintle, 3);
-            } else {
-                p.outline(n, y0, d.sewintte, d.sewintle, 4);
-                anchors(p, 4, d.airpts(i, 3), y0, d.llarl(i, 2, 1), d.llarr(i, 2, 1));
-                p.vent(y0);
-            }
-            continue;
-        }
-
-        // Trailing-edge piece: the cut to the trailing edge.
-        double& ease = d.zinf(i + 1, cut.easecol);
-        const int kc = cut.point - np5 + 1;
-        int k = copy_piece(d, i, d.ufi, d.vfi, kc, n);
-        p.lengths(1, k);
-        te_number(p, k, yte);
-        p.marks(1, k, yte, 0.0, 0.0);
-        anchors(p, 1, k, yte, 0.0, 0.0);
-        p.outline(k, yte, d.sewintte, d.sewint, 4);
-        p.arcs(1, yte, ease, -1);
-
-        // Lip piece: the lip to the cut.
-        k = copy_piece(d, i, d.ufi, d.vfi, 1, kc);
-        p.lengths(2, k);
-        p.marks(2, k, y0, d.xfinl(i, 2, 1), d.xfinr(i, 2, 1));
-        anchors(p, 2, k, y0, d.llarl(i, 2, 1), d.llarr(i, 2, 1));
-        if (!vented) {
-            p.outline(k, y0, d.sewint, d.sewintle, 2);
-            p.arcs(k, y0, ease, 1);
-        }
-        romanoparc(s, d.markstypes, i, -1, k, d.uf, d.vf, ease, 1, p.x0, y0, 1, d.sheetscale);
-        if (vented) {
-            p.outline(k, y0, d.sewint, d.sewintle, 1);
-            p.arcs(k, y0, ease, 1);
-            p.vent(y0);
-            anchors(p, 4, d.airpts(i, 3), y0, d.llarl(i, 2, 1) + d.llarl(i, 2, 2), d.llarr(i, 2, 1) + d.llarr(i, 2, 2));
-        }
-    }
+    draw_panels_in_order(d, s, draw_intrados_panel);
 }
 
 }  // namespace zcp

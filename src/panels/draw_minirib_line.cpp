@@ -16,10 +16,10 @@ namespace zcp {
 // E = T - L (cos a, sin a), with a the slope angle of T->M turned half a turn where the slope alone
 // would point away from M (pi/2 for a line within 1e-5 of the panel's length direction). Draws the
 // line (colour 5), a plotter mark at T and at E set in by markinset across the line (colour 1,
-// writes marksize), and the cutting-table marks at T and E (colour 1). A point's y is plotted at
+// writes rmark), and the cutting-table marks at T and E (colour 1). A point's y is plotted at
 // y0 - Y + t: the row shift t (the trailing-edge piece of a cut intrados lies piecegap higher) is
 // added after the point is placed from the panel's origin.
-void draw_minirib_line(Design& d, Sheet& s, int i, int isurf, double x0, double y0, double t) {
+void draw_minirib_line(const Design& d, Sheet& s, int i, int isurf, double x0, double y0, double t, double& rmark) {
     const double mr = d.rib(i + 1, minirib);
     if (!(mr > 1.0) || mr == 100.0) return;
     const bool ext = isurf == 1;
@@ -45,8 +45,8 @@ void draw_minirib_line(Design& d, Sheet& s, int i, int isurf, double x0, double 
     auto py = [&](double y) { return y0 - y + t; };
     line(s, x0 + tu, py(tv), x0 + eu, py(ev), 5);
     const double ox = -d.markinset * std::sin(a), oy = d.markinset * std::cos(a);
-    pointg(s, d.markstypes, x0 + (tu + ox), py(tv + oy), d.marksize, 1);
-    pointg(s, d.markstypes, x0 + (eu + ox), py(ev + oy), d.marksize, 1);
+    pointg(s, d.markstypes, x0 + (tu + ox), py(tv + oy), rmark, 1);
+    pointg(s, d.markstypes, x0 + (eu + ox), py(ev + oy), rmark, 1);
     const double xc = x0 + f32(panel_copy_dx(d));
     point(s, d.markstypes, xc + tu, py(tv), 1);
     point(s, d.markstypes, xc + eu, py(ev), 1);

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "detail/panel_details.h"
+#include "dxf/in_order.h"
 #include "geom/geom.h"
 #include "model/columns.h"
 #include "model/numbers.h"
@@ -55,11 +60,24 @@ int copy_piece(Design& d, int i, const Table3<double>& xs, const Table3<double>&
     return last - first + 1;
 }
 
+void draw_panels_in_order(Design& d, Sheet& s, void (*draw)(Design&, Sheet&, int, PanelMarks&)) {
+    const int first = d.icell0, last = d.nhalfribs - 1;
+    const double m0 = d.marksize;
+    std::vector<PanelMarks> keep(static_cast<std::size_t>(std::max(last - first + 1, 0)), PanelMarks{m0, {}});
+    draw_in_order(
+        s, first, last, [&d, &keep, first, draw](int i, Sheet& ps) { draw(d, ps, i, keep[i - first]); },
+        [&d, &keep, first, m0](int i, Sheet&) {
+            const PanelMarks& k = keep[i - first];
+            if (std::memcmp(&k.rmark, &m0, sizeof m0) != 0) d.marksize = k.rmark;
+            keep_anchor_segments(d.rib, i, k.anchors);
+        });
+}
+
 void PanelDrawer::lengths(int p, int n) const { llarlr(i, isurf, p, n, d.uf, d.vf, d.llarl, d.llarr); }
 
 void PanelDrawer::marks(int p, int n, double yp, double sl, double sr) const {
     xmarksi(s, d.markstypes, i, isurf, p, n, d.uf, d.vf, sl, sr, d.xfinl, d.xfinr, d.markdist, d.llarl, d.llarr, x0,
-            yp, d.marksize, d.markinset, d.sheetscale);
+            yp, keep.rmark, d.markinset, d.sheetscale);
 }
 
 void PanelDrawer::outline(int n, double yp, double wlast, double wfirst, int mode) const {

@@ -8,6 +8,7 @@
 // sit on rib i + 1 and its shaping lengths on row i + 1 of zinf. A stored piece point (X, Y) is
 // plotted at (x0 + X, y0 - Y) from the piece's origin; the cutting-table copy lies 2520 sheetscale
 // further right.
+#include "detail/panel_details.h"
 #include "dxf/sheet.h"
 #include "model/design.h"
 
@@ -39,12 +40,23 @@ bool intrados_cut(const Design& d, int i, ShapeCut& cut);
 // from 1; returns the number of points copied.
 int copy_piece(Design& d, int i, const Table3<double>& xs, const Table3<double>& ys, int first, int last);
 
+// What the drawing of one panel hands back to the design. The panels of a surface are drawn
+// several at a time, each into a stream and marks of its own, and these are stored in panel order
+// (draw_panels_in_order): the mark radius pointg hands back (it starts as the marksize the design
+// had before the panels), and the segments of the last anchors marked on the panel's edges.
+struct PanelMarks {
+    double rmark = 0.0;
+    AnchorSegment anchors[2];
+};
+
 // The drawers of the pieces of one panel i, surface isurf (1 extrados, 2 intrados), every piece
 // living in uf/vf row i: its origin x0 (y given per piece), the cutting-table offset dx, the side
-// allowance wlat of the surface and the lip and trailing-edge allowances of its vent piece.
+// allowance wlat of the surface and the lip and trailing-edge allowances of its vent piece. The
+// marks' radius goes to keep.
 struct PanelDrawer {
     Design& d;
     Sheet& s;
+    PanelMarks& keep;
     int i, isurf, ivent;
     double x0, dx;
     double wlat, wlip, wte;
@@ -73,12 +85,26 @@ void draw_midcell_airfoils(Design& d, Sheet& s);
 
 // The mini-rib of panel i drawn as a line from the trailing edge into the panel, with its end
 // marks (isurf 1 the extrados, 2 the intrados), from the origin (x0, y0) with the row shift t added
-// to every plotted y; nothing when the cell has no mini-rib.
-void draw_minirib_line(Design& d, Sheet& s, int i, int isurf, double x0, double y0, double t = 0.0);
+// to every plotted y; nothing when the cell has no mini-rib. The plotter marks' radius goes to
+// rmark (the design's marksize in the first form).
+void draw_minirib_line(const Design& d, Sheet& s, int i, int isurf, double x0, double y0, double t, double& rmark);
+inline void draw_minirib_line(Design& d, Sheet& s, int i, int isurf, double x0, double y0, double t = 0.0) {
+    draw_minirib_line(d, s, i, isurf, x0, y0, t, d.marksize);
+}
+
+// Panels icell0..m-1 drawn by draw(d, s, i, keep) several at a time, each into its own stream and
+// marks, their records reaching s in panel order. In panel order too, marksize takes the radius of
+// each panel that drew a plotter mark (pointg always hands back the one radius of the mark table,
+// so a radius other than the marksize before the panels says the panel drew one, and one equal to
+// it changes nothing), and segremain/seglength of ribs i and i + 1 the anchor segments it set.
+void draw_panels_in_order(Design& d, Sheet& s, void (*draw)(Design&, Sheet&, int, PanelMarks&));
 
 // The extrados panels of boxes 1-3 and 1-5, and the intrados panels of boxes 2-3 and 2-5 (nothing
 // for "ss" wings). Write uf/vf, llarl/llarr, xfinl/xfinr (surface 1 and 2), the csi columns of the
-// vent pieces and, through the marks, marksize; the arcs may set a tiny ease of zinf to 1e-5.
+// vent pieces and, through the marks, marksize (the intrados anchor marks also segremain and
+// seglength of rib); the arcs may set a tiny ease of zinf to 1e-5. Panel i writes only row i of
+// these tables (the ease: row i + 1 of zinf) and reads the rows of no other panel, so the panels
+// are drawn several at a time; marksize and the anchor segments are stored in panel order.
 void draw_extrados_panels(Design& d, Sheet& s);
 void draw_intrados_panels(Design& d, Sheet& s);
 

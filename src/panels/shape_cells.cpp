@@ -1,3 +1,4 @@
+#include "dxf/in_order.h"
 #include "geom/geom.h"
 #include "model/columns.h"
 #include "panels/panel_plans.h"
@@ -10,18 +11,22 @@ namespace zcp {
 // later part taking the shared lip point), then the ballooned cells 1..m (panels3d) and the
 // shaping lengths of rows 0..m (czinf; row 0 has no cell and keeps zeros). A rib without two
 // points has no developed edges to copy.
+//
+// Each of the four steps writes only row i of its tables for rib or cell i and reads rows the step
+// before it has finished (cell i reads the skin of ribs i - 1 and i, the developed edges of panel
+// i - 1), so the rows of a step are computed several at a time.
 void shape_cells(Design& d) {
     const int m = d.nhalfribs;
-    for (int i = 0; i <= m; ++i) {
+    compute_in_parallel(0, m, [&d](int i) {
         for (int j = 1; j <= d.airpts(i, 1); ++j) {
             d.u(i, j, skin3d) = d.x(i, j);
             d.v(i, j, skin3d) = d.y(i, j);
             d.w(i, j, skin3d) = d.z(i, j);
         }
-    }
-    for (int i = 0; i <= m - 1; ++i) {
+    });
+    compute_in_parallel(0, m - 1, [&d](int i) {
         const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
-        if (np1 < 2 || np2 < 1) continue;
+        if (np1 < 2 || np2 < 1) return;
         for (int s = 0; s < 2; ++s) {
             const int from = s == 0 ? seaml : seamr;
             const int to = s == 0 ? devseaml : devseamr;
@@ -38,13 +43,15 @@ void shape_cells(Design& d) {
                 d.v(i, j, to) = d.vfi(i, j - np5 + 1, from);
             }
         }
-    }
-    for (int i = 1; i <= m; ++i)
+    });
+    compute_in_parallel(1, m, [&d](int i) {
         panels3d(i, d.rib, d.airpts, d.u, d.v, d.w, d.shapeupcuts, d.iupp, d.shapeupval, d.shapelocut, d.ilow,
                  d.shapeloval, d.hautok);
-    for (int i = 0; i <= m; ++i)
+    });
+    compute_in_parallel(0, m, [&d](int i) {
         czinf(i, d.rib, d.airpts, d.u, d.v, d.w, d.shapeupcuts, d.iupp, d.shapeupval, d.shapelocut, d.ilow,
               d.shapeloval, d.hautok, d.zinf);
+    });
 }
 
 }  // namespace zcp

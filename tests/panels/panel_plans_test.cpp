@@ -59,23 +59,40 @@ void setup(Design& d, const Case& c) {
     d.zinf(2, easecutint) = 0.6;
 }
 
-std::string draw_extrados(const Case& c) {
-    auto d = std::make_unique<Design>();
-    setup(*d, c);
+std::string draw_extrados(const Case& c, Design& d) {
+    setup(d, c);
     Sheet s;
-    draw_extrados_panels(*d, s);
+    draw_extrados_panels(d, s);
     return s.str();
 }
 
 // The intrados after the extrados, as the stage runs them (the extrados sets the vent marks' size
 // and inset).
+std::string draw_intrados(const Case& c, Design& d) {
+    setup(d, c);
+    Sheet s, ext;
+    draw_extrados_panels(d, ext);
+    draw_intrados_panels(d, s);
+    return s.str();
+}
+
+std::string draw_extrados(const Case& c) {
+    auto d = std::make_unique<Design>();
+    return draw_extrados(c, *d);
+}
 std::string draw_intrados(const Case& c) {
     auto d = std::make_unique<Design>();
-    setup(*d, c);
-    Sheet s, ext;
-    draw_extrados_panels(*d, ext);
-    draw_intrados_panels(*d, s);
-    return s.str();
+    return draw_intrados(c, *d);
+}
+
+// The panels leave the mark radius in marksize and the segments of the last anchors in the rib
+// table as the drawers called one by one do (the fixture's marksize 0.5 is not the radius of its
+// marks, 0.1f x 5).
+void expect_same_marks(const Design& got, const Design& want) {
+    EXPECT_EQ(got.marksize, want.marksize);
+    EXPECT_NE(got.marksize, 0.5);
+    for (int r = 1; r <= 2; ++r)
+        for (int c : {segremain, seglength}) EXPECT_EQ(got.rib(r, c), want.rib(r, c)) << r << " " << c;
 }
 
 struct ExtradosOrder : ::testing::Test {
@@ -100,9 +117,11 @@ struct ExtradosOrder : ::testing::Test {
         r->arc3p(n, y0, e1, 1, 2);
     }
     void check(const Case& c) {
-        const std::string got = draw_extrados(c);
+        auto drawn = std::make_unique<Design>();
+        const std::string got = draw_extrados(c, *drawn);
         EXPECT_EQ(first_difference(got, r->s.str()), 0u) << "venttype " << c.venttype << " cuts " << c.upcuts;
         EXPECT_GT(got.size(), 1000u);
+        expect_same_marks(*drawn, *d);
     }
 };
 
@@ -207,7 +226,10 @@ struct IntradosOrder : ExtradosOrder {
         y0 = 500.0 + 890.9500122070313;
     }
     void check(const Case& c) {
-        const std::string got = draw_intrados(c);
+        auto drawn = std::make_unique<Design>();
+        const std::string got = draw_intrados(c, *drawn);
+        expect_same_marks(*drawn, *d);
+        EXPECT_NE(d->rib(2, seglength), 0.0);
         const auto k = first_difference(got, r->s.str());
         EXPECT_EQ(k, 0u) << "venttype " << c.venttype << " cut " << c.locut;
         if (k) {
