@@ -92,8 +92,7 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
             error = slot.error;
             lock.unlock();
             try {
-                if (slot.s) out.buf() += slot.s->str();
-                out.commit();
+                if (slot.s) out.append(slot.s->buf());
                 if (!error) {
                     then(first + appended, out);
                     out.commit();

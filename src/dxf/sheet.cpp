@@ -41,7 +41,7 @@ void DxfStream::write_blocks() {
         const bool ok = skip || std::fwrite(block.data(), 1, block.size(), f) == block.size();
         block.clear();
         lock.lock();
-        spare_.push_back(std::move(block));
+        if (spare_.size() < kQueued) spare_.push_back(std::move(block));  // else its memory goes
         if (!ok) failed_ = true;
         busy_ = false;
         cv_.notify_all();
@@ -71,6 +71,18 @@ void DxfStream::hand_off() {
     lock.unlock();
     cv_.notify_all();
     if (buf_.capacity() < kBlock) buf_.reserve(kBlock + 4096);
+}
+
+void DxfStream::append(std::string& s) {
+    if (!to_file_ || s.size() < kBlock / 4) {
+        buf_ += s;
+        s.clear();
+        commit();
+        return;
+    }
+    if (!buf_.empty()) hand_off();
+    buf_.swap(s);  // s: the empty buffer hand_off left
+    hand_off();
 }
 
 void DxfStream::flush() {

@@ -26,6 +26,9 @@ public:
     void commit() {
         if (to_file_ && buf_.size() >= kBlock) hand_off();
     }
+    // Appends the records in s and leaves s empty. A file stream hands a long s to the writer as it
+    // is, after what the buffer holds, instead of copying it; s then holds another buffer's room.
+    void append(std::string& s);
     // Writes everything so far to the file and waits until it is there.
     void flush();
     // Writes the rest and closes the file; further records are not written. Throws if a write or

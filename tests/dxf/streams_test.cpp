@@ -57,6 +57,31 @@ TEST(PlanStream, ManyBlocksReplaceALongerOldFileInOrder) {
     EXPECT_EQ(slurp(p), expected);
 }
 
+TEST(PlanStream, AppendedItemsLongAndShortLandInOrder) {
+    ScratchDir t;
+    const fs::path p = t.dir / "plan.dxf";
+    std::string expected;
+    Sheet memory;
+    {
+        Sheet s(p.string());
+        for (int i = 0; i < 200; ++i) {
+            s.buf() += record(i);  // records written straight into the stream between items
+            memory.buf() += record(i);
+            expected += record(i);
+            std::string item(static_cast<std::size_t>(i % 3 == 0 ? 700000 : 1000 + i), static_cast<char>('a' + i % 26));
+            std::string copy = item;
+            expected += item;
+            s.append(item);
+            memory.append(copy);
+            EXPECT_TRUE(item.empty());
+            EXPECT_TRUE(copy.empty());
+        }
+        s.close();
+    }
+    EXPECT_EQ(slurp(p), expected);
+    EXPECT_EQ(memory.str(), expected);
+}
+
 TEST(PlanStream, DestructorWritesWhatWasNotClosed) {
     ScratchDir t;
     const fs::path p = t.dir / "plan.dxf";
