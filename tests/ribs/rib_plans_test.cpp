@@ -129,7 +129,8 @@ TEST(PcStraightBottom, RewritesCornerPointsWithAndWithoutThickness) {
         pc_rib(*d, 6);  // np2 = 3, np5 = 8
         d->rib(1, thickpct) = thick;
         Sheet s;
-        pc_straight_bottom(*d, s, 1, 0.0, 0.0);
+        pc_straight_bottom(*d, 1);
+        draw_pc_straight_bottom(*d, s, 1, 0.0, 0.0);
         const double y = -static_cast<double>(0.1f) * 10.0 - 1.0;
         EXPECT_NEAR(d->u(1, 5, ribcut), 2.0, 1e-12);
         EXPECT_NEAR(d->v(1, 5, ribcut), y, 1e-12);
@@ -171,7 +172,8 @@ TEST(PcStraightBottom, FewInletPointsKeepTheLipCutPoints) {
             before_v[j] = d->v(1, j, ribcut);
         }
         Sheet s;
-        pc_straight_bottom(*d, s, 1, 0.0, 0.0);
+        pc_straight_bottom(*d, 1);
+        draw_pc_straight_bottom(*d, s, 1, 0.0, 0.0);
         for (int j = 1; j <= d->airpts(1, 1); ++j) {
             if (j > 3 && j < np5) continue;
             EXPECT_EQ(d->u(1, j, ribcut), before_u[j]) << "np3 " << np3 << " point " << j;
