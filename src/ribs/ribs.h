@@ -91,7 +91,8 @@ void hand_over_rib_rods(Design& d, int i);
 void draw_rib_cut_copy(const Design& d, Sheet& s, int i, double x0, double y0);
 
 // The anchors k = 1..6 of rows 0..nhalfribs and the inlet ends (points 7, 8) of ribs
-// 1..nhalfribs on the contour: anchor2d points and janchup, janchlo.
+// 1..nhalfribs on the contour: anchor2d points and janchup, janchlo, each row from its own
+// contour.
 void place_anchor_points(Design& d);
 
 // Anchor ticks and marks (k = 1..min(nanchors, 5)), inlet-lip ticks and marks and the extra rib
@@ -100,7 +101,7 @@ void draw_anchor_marks(const Design& d, Sheet& s, int i, const RibSlot& slot);
 
 // Equidistant marks of rib i: the trailing-edge mark, then every markdist along the extrados and
 // (for "ds" and "pc") the intrados from the trailing edge, at most 60 per surface. pointg sets
-// marksize.
-void draw_equidistant_marks(Design& d, Sheet& s, int i, const RibSlot& slot);
+// marksize (that of a rib with points).
+void draw_equidistant_marks(const Design& d, Sheet& s, int i, const RibSlot& slot, double& marksize);
 
 }  // namespace zcp
