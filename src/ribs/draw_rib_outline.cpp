@@ -9,9 +9,10 @@ namespace zcp {
 // the cut line (ribcut, colour 3) and the connector C(j)-P(j) (colour 5); the extrados (and for
 // "ds"/"ss" the inlet) stand at 890.95 sheetscale in box 2-2, the intrados at 890.85 sheetscale.
 // A "pc" rib gets the straight bottom across its inlet instead of the inlet segments (see
-// pc_straight_bottom, which rewrites four ribcut points). Ends with the trailing-edge connector
-// C(np1)-P(np1). A rib without points draws nothing.
-void draw_rib_outline(Design& d, Sheet& s, int i, const RibSlot& slot) {
+// draw_pc_straight_bottom; pc_straight_bottom stores its four ribcut points, none of which this
+// drawing reads). Ends with the trailing-edge connector C(np1)-P(np1). A rib without points draws
+// nothing.
+void draw_rib_outline(const Design& d, Sheet& s, int i, const RibSlot& slot) {
     if (!rib_has_points(d, i)) return;
     const int np1 = d.airpts(i, 1);
     const int np2 = d.airpts(i, 2);
@@ -41,7 +42,7 @@ void draw_rib_outline(Design& d, Sheet& s, int i, const RibSlot& slot) {
         if (np2 >= 1 && np5 >= 1) {
             rib_segment(s, x0, y0, P.u(np2), P.v(np2), P.u(np5), P.v(np5), 1);
             washin_seg(np2, np5, ylow);
-            pc_straight_bottom(d, s, i, x0, y0);
+            draw_pc_straight_bottom(d, s, i, x0, y0);
         }
     } else {
         for (int j = std::max(np2, 1); j <= np5 - 1; ++j) side(j, yhigh);

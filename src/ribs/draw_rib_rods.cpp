@@ -3,41 +3,77 @@
 
 namespace zcp {
 
-// Nylon rods and nose mylar of rib i from its box 1-2 origin (x0, y0). For every rod set c and
-// group a whose rib range holds i, type-1 sets first, then type-2 sets: copies the group's
-// values into the hand-over tables (rodup, rodlo, rodw for type 1; rodw2 for type 2), sets
-// rodgroup(i) = a, builds the rod (joncs; joncs2 with 41 points), draws it with its pocket
-// (pjoncs, pjoncs2) and records joncf(i, c, a, 2) = rodlength(i). A rod that cannot be formed on
-// this rib is recorded with length 0. Then the nose mylar when mylargroup(i) is not 0.
-void draw_rib_rods(Design& d, Sheet& s, int i, double x0, double y0) {
+namespace {
+
+// Calls rod(type, c, a) for every rod set c and group a whose rib range holds rib i, type-1 sets
+// first, then type-2 sets, each in the order of c and then a.
+template <class Rod>
+void for_each_rod(const Design& d, int i, Rod&& rod) {
     for (int type = 1; type <= 2; ++type) {
         for (int c = 1; c <= d.njsets; ++c) {
             if (d.jset(c, 2) != type) continue;
-            for (int a = 1; a <= d.jset(c, 3); ++a) {
-                if (!(d.jgroup(c, a, 2) <= i && i <= d.jgroup(c, a, 3))) continue;
-                d.rib(i, rodgroup) = a;
-                d.rib(i, rodlength) = 0.0;
-                if (type == 1) {
-                    for (int f = 1; f <= 4; ++f) {
-                        d.rodup(a, f) = d.xextraa(c, a, f);
-                        d.rodlo(a, f) = d.xintraa(c, a, f);
-                        d.rodw(a, f) = d.sjoo(c, a, f);
-                    }
-                    int n = 0;
-                    joncs(i, d.u, d.v, d.rib, d.rodlo, d.rodup, d.xjonc, n, d.wingtype, d.airpts);
-                    pjoncs(s, d.markstypes, i, d.xjonc, n, d.rodw, x0, y0, d.rib, d.sheetscale);
-                } else {
-                    for (int f = 1; f <= 4; ++f) d.rodw2(a, f) = d.sjoo(c, a, f);
-                    const int n = 41;
-                    joncs2(i, d.rib, d.x21, d.xjonc2, n, c, a);
-                    pjoncs2(s, d.markstypes, i, d.xjonc2, n, d.rodw2, x0, y0, d.rib, d.sheetscale);
-                }
-                d.joncf(i, c, a, 2) = d.rib(i, rodlength);
-            }
+            for (int a = 1; a <= d.jset(c, 3); ++a)
+                if (d.jgroup(c, a, 2) <= i && i <= d.jgroup(c, a, 3)) rod(type, c, a);
         }
     }
+}
+
+// A rib's own copy of the hand-over tables, of the design's bounds and names, so that ribs can
+// build their rods at the same time.
+struct RodHandOver {
+    Table2<double> rodlo{"rodlo", {0, 1}, {kMaxRodGroups, 10}};
+    Table2<double> rodup{"rodup", {0, 1}, {kMaxRodGroups, 10}};
+    Table2<double> rodw{"rodw", {0, 1}, {kMaxRodGroups, 4}};
+    Table2<double> rodw2{"rodw2", {0, 1}, {kMaxRodGroups, 4}};
+};
+
+// Copies the values of set c, group a into the hand-over tables t: rodup, rodlo, rodw for a type-1
+// set, rodw2 for a type-2 set.
+template <class HandOver>
+void hand_over(const Design& d, HandOver& t, int type, int c, int a) {
+    if (type == 1) {
+        for (int f = 1; f <= 4; ++f) {
+            t.rodup(a, f) = d.xextraa(c, a, f);
+            t.rodlo(a, f) = d.xintraa(c, a, f);
+            t.rodw(a, f) = d.sjoo(c, a, f);
+        }
+    } else {
+        for (int f = 1; f <= 4; ++f) t.rodw2(a, f) = d.sjoo(c, a, f);
+    }
+}
+
+}  // namespace
+
+// Nylon rods and nose mylar of rib i from its box 1-2 origin (x0, y0). For every rod set c and
+// group a whose rib range holds i, type-1 sets first, then type-2 sets: copies the group's
+// values into the rib's own hand-over tables (rodup, rodlo, rodw for type 1; rodw2 for type 2),
+// sets rodgroup(i) = a, builds the rod (joncs; joncs2 with 41 points, into row i of xjonc and
+// xjonc2), draws it with its pocket (pjoncs, pjoncs2) and records joncf(i, c, a, 2) =
+// rodlength(i). A rod that cannot be formed on this rib is recorded with length 0. Then the nose
+// mylar when mylargroup(i) is not 0. Writes nothing of the design outside rib i's rows.
+void draw_rib_rods(Design& d, Sheet& s, int i, double x0, double y0) {
+    RodHandOver t;
+    for_each_rod(d, i, [&](int type, int c, int a) {
+        d.rib(i, rodgroup) = a;
+        d.rib(i, rodlength) = 0.0;
+        hand_over(d, t, type, c, a);
+        if (type == 1) {
+            int n = 0;
+            joncs(i, d.u, d.v, d.rib, t.rodlo, t.rodup, d.xjonc, n, d.wingtype, d.airpts);
+            pjoncs(s, d.markstypes, i, d.xjonc, n, t.rodw, x0, y0, d.rib, d.sheetscale);
+        } else {
+            const int n = 41;
+            joncs2(i, d.rib, d.x21, d.xjonc2, n, c, a);
+            pjoncs2(s, d.markstypes, i, d.xjonc2, n, t.rodw2, x0, y0, d.rib, d.sheetscale);
+        }
+        d.joncf(i, c, a, 2) = d.rib(i, rodlength);
+    });
     if (d.rib(i, mylargroup) != 0.0)
         mylars(s, d.markstypes, i, d.u, d.v, x0, y0, d.rib, d.mydef, d.airpts, d.sheetscale, d.wingtype);
+}
+
+void hand_over_rib_rods(Design& d, int i) {
+    for_each_rod(d, i, [&](int type, int c, int a) { hand_over(d, d, type, c, a); });
 }
 
 }  // namespace zcp

@@ -1,3 +1,4 @@
+#include "dxf/in_order.h"
 #include "ribs/ribs.h"
 
 namespace zcp {
@@ -12,8 +13,9 @@ namespace zcp {
 // For ribs 1..nhalfribs and k = 7, 8, anchor2d point k = the inlet start and end at
 // x = inletstart, inletend of the chord, over the segments from j >= np2 - 1, compared in double
 // precision. A point or index found on no segment keeps its previous value.
+// Each row's points and indices come from that row alone, so the rows run on several cores.
 void place_anchor_points(Design& d) {
-    auto on_segment = [&](int i, int k, int j, double x) {
+    auto on_segment = [&d](int i, int k, int j, double x) {
         const double u1 = d.u(i, j, ribcontour), v1 = d.v(i, j, ribcontour);
         const double u2 = d.u(i, j + 1, ribcontour), v2 = d.v(i, j + 1, ribcontour);
         const double m = (v2 - v1) / (u2 - u1);
@@ -21,7 +23,7 @@ void place_anchor_points(Design& d) {
         d.u(i, k, anchor2d) = x;
         d.v(i, k, anchor2d) = m * x + c;
     };
-    for (int i = 0; i <= d.nhalfribs; ++i) {
+    compute_in_parallel(0, d.nhalfribs, [&d, &on_segment](int i) {
         const int np1 = d.airpts(i, 1);
         const int np2 = d.airpts(i, 2);
         auto pu = [&](int j) { return d.u(i, j, ribcontour); };
@@ -37,8 +39,8 @@ void place_anchor_points(Design& d) {
             for (int j = 1; j <= np1 - 1; ++j)
                 if (pu(j) <= x && x <= pu(j + 1)) d.janchlo(i, k) = j;
         }
-    }
-    for (int i = 1; i <= d.nhalfribs; ++i) {
+    });
+    compute_in_parallel(1, d.nhalfribs, [&d, &on_segment](int i) {
         const int np1 = d.airpts(i, 1);
         const int np2 = d.airpts(i, 2);
         for (int k = 7; k <= 8; ++k) {
@@ -48,7 +50,7 @@ void place_anchor_points(Design& d) {
                 if (j >= np2 - 1 && d.u(i, j, ribcontour) <= x && x <= d.u(i, j + 1, ribcontour)) jseg = j;
             if (jseg != 0) on_segment(i, k, jseg, x);
         }
-    }
+    });
 }
 
 }  // namespace zcp

@@ -56,13 +56,16 @@ bool draw_minirib(Design& d, Sheet& s, int i, const RibSlot& slot);
 
 // The outline of rib i: sewing line (colour 1), cut line (colour 3) and connectors (colour 5) in
 // box 1-2 and the washin view in box 2-2; for "pc" the straight bottom across the inlet.
-void draw_rib_outline(Design& d, Sheet& s, int i, const RibSlot& slot);
+void draw_rib_outline(const Design& d, Sheet& s, int i, const RibSlot& slot);
 
 // "pc" straight bottom of rib i: the cut edge parallel to the lip chord P(np2)-P(np5) at the seam
-// allowance, met by the neighbouring cut segments. Stores the four corner points np2+1, np2+2,
-// np5-2, np5-1 into ribcut (only those that lie strictly between the lips), and draws the straight
-// cut edge and its corner joins in colour 3 from the origin (x0, y0) when thickpct(i) != 0.
-void pc_straight_bottom(Design& d, Sheet& s, int i, double x0, double y0);
+// allowance, met by the neighbouring cut segments. pc_straight_bottom stores the four corner
+// points np2+1, np2+2, np5-2, np5-1 into ribcut (only those that lie strictly between the lips);
+// draw_pc_straight_bottom draws the straight cut edge and its corner joins in colour 3 from the
+// origin (x0, y0) when thickpct(i) != 0. Neither reads a cut point that storing changes, so the
+// drawing is the same before or after the store.
+void pc_straight_bottom(Design& d, int i);
+void draw_pc_straight_bottom(const Design& d, Sheet& s, int i, double x0, double y0);
 
 // Lightening holes of rib i (elliptic type 1, triangular type 3) from the origin (x0, y0).
 void draw_rib_holes(const Design& d, Sheet& s, int i, double x0, double y0, int icolor);
@@ -75,15 +78,21 @@ bool triangular_hole_points(double px, double py, double a, double b, double r, 
                             double (&hx)[23], double (&hy)[23]);
 
 // Nylon rods (type-1 sets, then type-2 sets) of every group that holds rib i, and its nose mylar,
-// from the rib's box 1-2 origin. Fills the hand-over tables, writes rodgroup(i), rodlength(i) and
-// joncf(i, set, group, 2).
+// from the rib's box 1-2 origin. Works with hand-over tables of its own; writes rodgroup(i),
+// rodlength(i), row i of xjonc and xjonc2 and joncf(i, set, group, 2), so ribs can be drawn at the
+// same time.
 void draw_rib_rods(Design& d, Sheet& s, int i, double x0, double y0);
+
+// Fills the design's hand-over tables rodup, rodlo, rodw and rodw2 as rib i's rods leave them
+// (group by group in draw_rib_rods' order); run rib after rib, they end as after the plain loop.
+void hand_over_rib_rods(Design& d, int i);
 
 // Box 1-4 proper for rib i: dot-code number, cut outline, trailing-edge closures, holes (colour 1).
 void draw_rib_cut_copy(const Design& d, Sheet& s, int i, double x0, double y0);
 
 // The anchors k = 1..6 of rows 0..nhalfribs and the inlet ends (points 7, 8) of ribs
-// 1..nhalfribs on the contour: anchor2d points and janchup, janchlo.
+// 1..nhalfribs on the contour: anchor2d points and janchup, janchlo, each row from its own
+// contour.
 void place_anchor_points(Design& d);
 
 // Anchor ticks and marks (k = 1..min(nanchors, 5)), inlet-lip ticks and marks and the extra rib
@@ -92,7 +101,7 @@ void draw_anchor_marks(const Design& d, Sheet& s, int i, const RibSlot& slot);
 
 // Equidistant marks of rib i: the trailing-edge mark, then every markdist along the extrados and
 // (for "ds" and "pc") the intrados from the trailing edge, at most 60 per surface. pointg sets
-// marksize.
-void draw_equidistant_marks(Design& d, Sheet& s, int i, const RibSlot& slot);
+// marksize (that of a rib with points).
+void draw_equidistant_marks(const Design& d, Sheet& s, int i, const RibSlot& slot, double& marksize);
 
 }  // namespace zcp

@@ -1,3 +1,4 @@
+#include "dxf/in_order.h"
 #include "wing/overview_view.h"
 #include "wing/wing.h"
 
@@ -8,8 +9,10 @@ namespace zcp {
 // lower when 1), and every fifth point's line to the previous rib along the extrados from point 2
 // (colour 4) and along the intrados from two points behind the inlet (colour 8).
 void draw_lateral_view(const Design& d, Sheet& s) {
-    const OverviewView view{d, s, OverviewView::lateral, 1260.0 * d.sheetscale, 3000.0 * d.sheetscale, false};
-    for (int h = 1; h <= d.nhalfribs; ++h) {
+    const OverviewView lateral{d, s, OverviewView::lateral, 1260.0 * d.sheetscale, 3000.0 * d.sheetscale, false};
+    // Rib by rib on several cores: each rib's lines read only the skin points.
+    draw_in_order(s, 1, d.nhalfribs, [&d, &lateral](int h, Sheet& rs) {
+        const OverviewView view = lateral.on(rs);
         const int n = d.airpts(h, 1), up = d.airpts(h, 2), lo = d.airpts(h, 5);
         const double open = d.rib(h, inletopen);
         view.contour(h, 3);
@@ -19,7 +22,7 @@ void draw_lateral_view(const Design& d, Sheet& s) {
         if (open == 1.0) view.across(h, lo, 1);
         for (int j = 2; j <= up - 1; j += 5) view.across(h, j, 4);
         for (int j = lo + 2; j <= n - 1; j += 5) view.across(h, j, 8);
-    }
+    });
 }
 
 }  // namespace zcp

@@ -16,6 +16,8 @@ struct OverviewView {
     double x0, y0;
     bool mirrored;
 
+    // The same view drawn into another sheet (one rib's records, drawn on a core of its own).
+    OverviewView on(Sheet& other) const { return OverviewView{d, other, axes, x0, y0, mirrored}; }
     // Plotted point P(h, j) of the view, and its x mirrored about the view's origin.
     double px(int h, int j) const;
     double py(int h, int j) const;

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "dxf/in_order.h"
 #include "input/freereader.h"
 #include "model/errors.h"
 #include "wing/wing.h"
@@ -18,7 +21,7 @@ namespace {
 
 // One airfoil file into rib i: the title line, the four counts (total, last extrados point, inlet
 // points, intrados points), then one x, y pair per point into layer airfoilfile with y times the
-// rib's thickfactor. Sets airpts(i, 1..5) and copies row 1's counts to row 0.
+// rib's thickfactor. Sets airpts(i, 1..5); reads and writes nothing of another rib.
 void read_airfoil(FreeReader& r, Design& d, int i) {
     static const char* const counts[4] = {"total points", "last extrados point", "inlet points",
                                           "intrados points"};
@@ -33,7 +36,6 @@ void read_airfoil(FreeReader& r, Design& d, int i) {
                              std::to_string(kMaxPoints));
     }
     d.airpts(i, 5) = d.airpts(i, 2) + d.airpts(i, 3) - 1;
-    for (int k = 1; k <= 5; ++k) d.airpts(0, k) = d.airpts(1, k);
     const double tf = d.rib(i, thickfactor);
     for (int j = 1; j <= d.airpts(i, 1); ++j) {
         double x = 0.0, y = 0.0;
@@ -49,21 +51,30 @@ void read_airfoil(FreeReader& r, Design& d, int i) {
 }  // namespace
 
 // Reads the airfoil file named in section 02 for every rib 1..nhalfribs whose name ends in "txt";
-// a rib with any other name keeps zero counts and no points. Files are opened for reading only. A
-// missing file, a malformed item, a file shorter than its counts say or more than 500 points end
-// the run with an InputError naming the file and the rib.
+// a rib with any other name keeps zero counts and no points. Once a file is read, row 0 takes
+// rib 1's counts. Files are opened for reading only. A missing file, a malformed item, a file
+// shorter than its counts say or more than 500 points end the run with an InputError naming the
+// file and the rib (the first such rib in rib order). Each rib reads its own file into its own
+// rows, so the ribs are read on several cores.
 void read_airfoil_files(Design& d) {
-    for (int i = 1; i <= d.nhalfribs; ++i) {
+    std::vector<char> read(static_cast<std::size_t>(std::max(d.nhalfribs, 0) + 1), 0);
+    compute_in_parallel(1, d.nhalfribs, [&d, &read](int i) {
         const std::string& field = d.airfname(i);
-        if (!is_airfoil_name(field)) continue;
+        if (!is_airfoil_name(field)) return;
         const std::string name = field.substr(0, field.find_last_not_of(' ') + 1);
         try {
             FreeReader r = FreeReader::open(name);
+            read[static_cast<std::size_t>(i)] = 1;
             read_airfoil(r, d, i);
         } catch (const InputError& e) {
             throw InputError(std::string(e.what()) + " (airfoil file of rib " + std::to_string(i) + ")");
         }
-    }
+    });
+    for (const char r : read)
+        if (r) {
+            for (int k = 1; k <= 5; ++k) d.airpts(0, k) = d.airpts(1, k);
+            break;
+        }
 }
 
 }  // namespace zcp

@@ -9,8 +9,9 @@ namespace zcp {
 // vertoffset, vaultx, vaultz, planyle. Writes layers airfoilpct (percent of chord), ribcontour
 // (cm from the leading edge), washinrot (the contour lowered by vertoffset and turned by the
 // washin about the pivot), rollrot (tilted by the roll angle, third coordinate in w) and the 3D
-// points x, y, z; the last point at the airfoil's origin goes to airpts(i, 6) and row 0's.
-void rib_point_chain(Design& d, int i) {
+// points x, y, z; the last point at the airfoil's origin goes to airpts(i, 6). Returns whether the
+// rib has a point at the origin. Reads and writes nothing of another rib.
+bool rib_point_chain(Design& d, int i) {
     const double c = d.rib(i, chord);
     const double p = c * d.rib(i, washpivot) / 100.0;
     const double a = d.rib(i, washin) * d.pi / 180.0;
@@ -18,6 +19,7 @@ void rib_point_chain(Design& d, int i) {
     const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b);
     const double lower = d.rib(i, vertoffset);
     const double vx = d.rib(i, vaultx), vz = d.rib(i, vaultz), yle = d.rib(i, planyle);
+    bool origin = false;
     for (int j = 1; j <= d.airpts(i, 1); ++j) {
         const double u1 = d.u(i, j, airfoilfile), v1 = d.v(i, j, airfoilfile);
         const double u2 = 100.0 * u1, v2 = 100.0 * v1;
@@ -41,9 +43,10 @@ void rib_point_chain(Design& d, int i) {
         d.z(i, j) = vz - v5;
         if (std::fabs(u2) < 1e-6 && std::fabs(v2) < 1e-6) {
             d.airpts(i, 6) = j;
-            d.airpts(0, 6) = d.airpts(1, 6);
+            origin = true;
         }
     }
+    return origin;
 }
 
 }  // namespace zcp

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "dxf/in_order.h"
 #include "wing/overview_view.h"
 #include "wing/wing.h"
 
@@ -13,7 +14,8 @@ void draw_upper_view(const Design& d, Sheet& s) {
     const OverviewView view{d, s, OverviewView::upper, 0.0, 2000.0 * d.sheetscale, true};
     const Table2<double>& r = d.rib;
     const int m = d.nhalfribs;
-    for (int h = 1; h <= m; ++h) view.contour(h, 1);
+    // The contours, the bulk of the view, rib by rib on several cores.
+    draw_in_order(s, 1, m, [&view](int h, Sheet& rs) { view.on(rs).contour(h, 1); });
     for (int h = 1; h <= m - 1; ++h) view.across(h + 1, 1, 1);
     view.centre(1, 1);
     for (int h = 1; h <= m - 1; ++h) view.across(h + 1, d.nosepoint, 1);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "dxf/in_order.h"
 #include "wing/overview_view.h"
 #include "wing/wing.h"
 
@@ -11,7 +12,8 @@ namespace zcp {
 void draw_vault_view(const Design& d, Sheet& s) {
     const OverviewView view{d, s, OverviewView::vault, 0.0, 3000.0 * d.sheetscale, true};
     const int m = d.nhalfribs;
-    for (int h = 1; h <= m; ++h) view.contour(h, 7);
+    // The contours, the bulk of the view, rib by rib on several cores.
+    draw_in_order(s, 1, m, [&view](int h, Sheet& rs) { view.on(rs).contour(h, 7); });
     for (int h = 1; h <= m; ++h) {
         const double open = std::trunc(d.rib(h, inletopen));
         if (open == 1.0) view.across(h, d.airpts(h, 2), 3);

@@ -47,8 +47,9 @@ bool is_airfoil_name(std::string_view name);
 void read_airfoil_files(Design& d);
 // Field 2 of the first extrados cut line of each 3D-shaping group from its last rib.
 void replace_first_cut_points(Design& d);
-// Contour, twisted and rolled contour, and 3D points of rib i (1..nhalfribs).
-void rib_point_chain(Design& d, int i);
+// Contour, twisted and rolled contour, and 3D points of rib i (1..nhalfribs); whether the rib has
+// a point at the airfoil's origin (airpts(i, 6)).
+bool rib_point_chain(Design& d, int i);
 // Row 0 as the mirror of rib 1, and mirx/miry/mirz.
 void mirror_rib1(Design& d);
 // The line anchors of row i on its intrados.

@@ -103,23 +103,24 @@ TEST(MiniRib, DrawnOnlyForPartialRibsOfDoubleSurfaceWings) {
     }
 }
 
-// "pc" rib with the lips at points 3 and np5; cut line before and after the lips on the lines
-// y = -2x + 4 and y = -2x + 24, so the straight cut edge at y = -2 meets them at x = 3 and x = 13.
-void pc_rib(Design& d, int np3) {
+// "pc" rib (row i) with the lips at points 3 and np5; cut line before and after the lips on the
+// lines y = -2x + 4 and y = -2x + 24, so the straight cut edge at y = -2 meets them at x = 3 and
+// x = 13.
+void pc_rib(Design& d, int np3, int i = 1) {
     std::vector<Pt> pts = {{20, 0.5}, {1, 2}, {2, -1}};
     for (int k = 1; k <= np3 - 2; ++k) pts.push_back({2.0 + 10.0 * k / (np3 - 1), -1.3});
     pts.push_back({12, -1});
     pts.push_back({13, -2});
     pts.push_back({20, -0.5});
-    set_rib(d, 1, pts, 3, np3);
+    set_rib(d, i, pts, 3, np3);
     const int np5 = 3 + np3 - 1;
-    d.v(1, 2, ribcut) = 2.0;
-    d.u(1, 3, ribcut) = 2.0;
-    d.v(1, 3, ribcut) = 0.0;
-    d.u(1, np5, ribcut) = 12.0;
-    d.v(1, np5, ribcut) = 0.0;
-    d.u(1, np5 + 1, ribcut) = 13.0;
-    d.v(1, np5 + 1, ribcut) = -2.0;
+    d.v(i, 2, ribcut) = 2.0;
+    d.u(i, 3, ribcut) = 2.0;
+    d.v(i, 3, ribcut) = 0.0;
+    d.u(i, np5, ribcut) = 12.0;
+    d.v(i, np5, ribcut) = 0.0;
+    d.u(i, np5 + 1, ribcut) = 13.0;
+    d.v(i, np5 + 1, ribcut) = -2.0;
     d.sewrib = 10.0;
 }
 
@@ -129,7 +130,8 @@ TEST(PcStraightBottom, RewritesCornerPointsWithAndWithoutThickness) {
         pc_rib(*d, 6);  // np2 = 3, np5 = 8
         d->rib(1, thickpct) = thick;
         Sheet s;
-        pc_straight_bottom(*d, s, 1, 0.0, 0.0);
+        pc_straight_bottom(*d, 1);
+        draw_pc_straight_bottom(*d, s, 1, 0.0, 0.0);
         const double y = -static_cast<double>(0.1f) * 10.0 - 1.0;
         EXPECT_NEAR(d->u(1, 5, ribcut), 2.0, 1e-12);
         EXPECT_NEAR(d->v(1, 5, ribcut), y, 1e-12);
@@ -159,6 +161,26 @@ TEST(PcStraightBottom, RewritesCornerPointsWithAndWithoutThickness) {
     }
 }
 
+// The mini-rib of rib 2 is built on rib 1, whose straight bottom has moved cut point 7 to the
+// corner X2 = (13, -2): at 11 cm from the trailing edge its intrados ends on segment 6-7, and its
+// cut line runs from C(8) = (12, 0) to that corner, not to the point the airfoil gave.
+TEST(PcStraightBottom, NextMiniRibTakesTheStoredCorner) {
+    auto d = blank_design("pc");
+    d->nhalfribs = 2;
+    for (int i = 1; i <= 2; ++i) {
+        pc_rib(*d, 6, i);  // np2 = 3, np5 = 8
+        d->rib(i, thickpct) = 5.0;
+    }
+    d->rib(2, minirib) = 11.0;
+    Sheet s;
+    draw_rib_plans(*d, s);
+    EXPECT_EQ(d->mribjlo(2), 7.0);
+    const auto segs = lines_of(s.str());
+    const double y0 = 190.0 - 45.0;  // half a grid row above rib 2
+    EXPECT_TRUE(has_segment(segs, 712.0, y0, 713.0, y0 + 2.0, 3));
+    EXPECT_FALSE(has_segment(segs, 712.0, y0, 710.0, y0 + 1.8, 3));
+}
+
 TEST(PcStraightBottom, FewInletPointsKeepTheLipCutPoints) {
     for (int np3 : {2, 3, 4}) {
         auto d = blank_design("pc");
@@ -171,7 +193,8 @@ TEST(PcStraightBottom, FewInletPointsKeepTheLipCutPoints) {
             before_v[j] = d->v(1, j, ribcut);
         }
         Sheet s;
-        pc_straight_bottom(*d, s, 1, 0.0, 0.0);
+        pc_straight_bottom(*d, 1);
+        draw_pc_straight_bottom(*d, s, 1, 0.0, 0.0);
         for (int j = 1; j <= d->airpts(1, 1); ++j) {
             if (j > 3 && j < np5) continue;
             EXPECT_EQ(d->u(1, j, ribcut), before_u[j]) << "np3 " << np3 << " point " << j;
