@@ -2,6 +2,7 @@
 
 #include "geom/geom.h"
 #include "panels/panels.h"
+#include "panels/rows_in_parallel.h"
 #include "ribs/ribs.h"
 
 namespace zcp {
@@ -50,11 +51,13 @@ void law6_intrados_edge(Design& d, int i, int side, const TensionLaw6& law) {
 // 05: the six-point law of columns 3 and 4, lengths along the edge's rib (edgelenint), widths on the
 // cell's mid-intrados width, side points made here. Section 31: the intrados fields of the edge's
 // rib table, side points by puntslat. Any other stmode makes no intrados edges.
+// A cell writes only its own row (its edges and lipwidthi0) and reads its strips and the lengths of
+// its two ribs, so the cells are tensioned on several cores.
 void intrados_tension(Design& d) {
     const int m = d.nhalfribs;
     if (d.stmode != 0 && d.stmode != 1) return;
-    for (int i = 0; i <= m - 1; ++i) {
-        if (!rib_has_points(d, i)) continue;
+    compute_rows_in_parallel(0, m - 1, [&](int i) {
+        if (!rib_has_points(d, i)) return;
         const int np1 = d.airpts(i, 1), np5 = d.airpts(i, 5);
         const double wcell = d.rib(i, cellwidthi);
         if (d.stmode == 0) {
@@ -71,7 +74,7 @@ void intrados_tension(Design& d) {
             puntslat(i, d.pr1x, d.pr1y, d.pr2x, d.pr2y, kfirst, np1 - 1, d.u, d.v, d.sewint, 1);
         }
         d.rib(i, lipwidthi0) = seam_gap(d, i, np5);
-    }
+    });
 }
 
 }  // namespace zcp

@@ -9,6 +9,7 @@
 // The seam and cut edges sit in layers seaml, seamr, cutl, cutr of row i of u/v, the widths and
 // running lengths of the tension laws in layers tensionl/tensionr.
 #include <functional>
+#include <vector>
 
 #include "dxf/sheet.h"
 #include "model/design.h"
@@ -43,6 +44,12 @@ double seam_gap(const Design& d, int i, int j);
 // its angle t becomes t + turn sx sy, and the points are laid again one after the other from jfix.
 void rebuild_edge(Table3<double>& u, Table3<double>& v, int row, int layer, int jfix, int jend, double f,
                   double turn);
+
+// Stores the seam and cut edges of rows first..last (layers seaml..cutr of u and v) in ue/ve: point
+// b = 1..count[i - first] of row i takes point from[i - first] + b - 1 of the row (a count of 0
+// stores nothing). The values are copied as they are, in any order.
+void store_edges(const Design& d, int first, int last, const std::vector<int>& from, const std::vector<int>& count,
+                 Table3<double>& ue, Table3<double>& ve);
 
 // ---------------------------------------------------------------- tension laws
 
