@@ -94,7 +94,7 @@ void right_inlet_edge(Design& d, int i, const InletLaw& law, double allow) {
 // Cell i's inlet edges, developed in layers 9 to 12 of its row and stored in ufv/vfv. The points of
 // layers 9 to 12 the inlet overwrites within 1..np1 (the two lips and the points between them) are
 // kept first and put back.
-void cell_inlet_edges(Design& d, int i) {
+void develop_inlet(Design& d, int i) {
     const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
     const int jfirst = std::max(1, std::min(np2, np5)), jlast = std::min(np1, std::max(np2, np5));
     const int layers = cutr - seaml + 1;
@@ -126,42 +126,38 @@ void cell_inlet_edges(Design& d, int i) {
 
 }  // namespace
 
-// Stores the final extrados edges of cells icell0..m-1 (icell0 = 1 when rib 1 lies on the centre
-// line) in ufe/vfe, then develops the inlet edges of those cells in layers 9 to 12 with their own
-// widths, the lateral allowance of the extrados when the cell's vent goes with the extrados panel
-// under the section-31 law (else the intrados allowance), and stores them in ufv/vfv. Layers 9 to 12
-// are put back as they were and the intrados chain's first strip returns to column np5.
-//
-// A cell's inlet reads and writes only its own row of the edges and the strips (and reads the
-// lengths and the vent of its right rib), so the cells are done on several cores; its saved points
-// are its own. The intrados chain's first strips go back once every inlet has read its last strip.
-void inlet_edges(Design& d) {
-    const int m = d.nhalfribs;
+void begin_inlet_edges(Design& d) {
     d.icell0 = (static_cast<float>(d.xrib1) < 0.01f) ? 1 : 0;
-    std::vector<int> from, count;
-    for (int i = d.icell0; i <= m - 1; ++i) {
-        from.push_back(1);
-        count.push_back(rib_has_points(d, i) ? d.airpts(i, 2) : 0);
-    }
-    store_edges(d, d.icell0, m - 1, from, count, d.ufe, d.vfe);
-
     d.sewcm = d.sewint / 10.0;
-    compute_rows_in_parallel(d.icell0, m - 1, [&](int i) {
-        if (rib_has_points(d, i)) cell_inlet_edges(d, i);
-    });
+}
 
-    for (int i = 0; i <= m; ++i) {
-        const int np5 = d.airpts(i, 5);
-        if (np5 < 1 || !rib_has_points(d, i)) continue;
-        d.pl1x(i, np5) = d.stripnp5(i, 1);
-        d.pl1y(i, np5) = d.stripnp5(i, 2);
-        d.pl2x(i, np5) = d.stripnp5(i, 3);
-        d.pl2y(i, np5) = d.stripnp5(i, 4);
-        d.pr1x(i, np5) = d.stripnp5(i, 5);
-        d.pr1y(i, np5) = d.stripnp5(i, 6);
-        d.pr2x(i, np5) = d.stripnp5(i, 7);
-        d.pr2y(i, np5) = d.stripnp5(i, 8);
+void cell_inlet_edges(Design& d, int i) {
+    if (i >= d.icell0 && i <= d.nhalfribs - 1 && rib_has_points(d, i)) {
+        for (int j = 1; j <= d.airpts(i, 2); ++j)
+            for (int k = seaml; k <= cutr; ++k) {
+                d.ufe(i, j, k) = d.u(i, j, k);
+                d.vfe(i, j, k) = d.v(i, j, k);
+            }
+        develop_inlet(d, i);
     }
+    const int np5 = d.airpts(i, 5);
+    if (np5 < 1 || !rib_has_points(d, i)) return;
+    d.pl1x(i, np5) = d.stripnp5(i, 1);
+    d.pl1y(i, np5) = d.stripnp5(i, 2);
+    d.pl2x(i, np5) = d.stripnp5(i, 3);
+    d.pl2y(i, np5) = d.stripnp5(i, 4);
+    d.pr1x(i, np5) = d.stripnp5(i, 5);
+    d.pr1y(i, np5) = d.stripnp5(i, 6);
+    d.pr2x(i, np5) = d.stripnp5(i, 7);
+    d.pr2y(i, np5) = d.stripnp5(i, 8);
+}
+
+// A cell's inlet reads and writes only its own row of the edges and the strips (and reads the
+// lengths and the vent of its right rib), so rows 0..m are done on several cores; the points it
+// keeps are its own.
+void inlet_edges(Design& d) {
+    begin_inlet_edges(d);
+    compute_rows_in_parallel(0, d.nhalfribs, [&](int i) { cell_inlet_edges(d, i); });
 }
 
 }  // namespace zcp
