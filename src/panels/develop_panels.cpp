@@ -1,13 +1,58 @@
+#include <algorithm>
+
 #include "app/stages.h"
 #include "panels/panels.h"
+#include "panels/rows_in_parallel.h"
 
 namespace zcp {
+
+namespace {
+
+// The development writes the strips of every cell, layers tensionl..cutr of its edges over points
+// 1..np1 + 1 and its stored extrados and inlet edges, each cell its own row, on several cores: the
+// memory of those points is mapped first, one table layer per core (see map_points).
+void map_development_memory(Design& d) {
+    int np1 = 0, np2 = 0, np3 = 0;
+    for (int i = 0; i <= d.nhalfribs; ++i) {
+        np1 = std::max(np1, d.airpts(i, 1));
+        np2 = std::max(np2, d.airpts(i, 2));
+        np3 = std::max(np3, d.airpts(i, 3));
+    }
+    Table2<double>* const strips[] = {&d.pl1x, &d.pl1y, &d.pl2x, &d.pl2y, &d.pr1x, &d.pr1y, &d.pr2x, &d.pr2y};
+    const int edges = cutr - tensionl + 1, stored = cutr - seaml + 1;
+    compute_in_parallel(0, 8 + 2 * edges + 4 * stored - 1, [&](int item) {
+        if (item < 8) {
+            map_points(*strips[item], 1, np1);
+        } else if (item < 8 + 2 * edges) {
+            const int k = item - 8;
+            map_points(k < edges ? d.u : d.v, 1, np1 + 1, tensionl + k % edges);
+        } else {
+            const int k = item - 8 - 2 * edges;
+            Table3<double>* const t[] = {&d.ufe, &d.vfe, &d.ufv, &d.vfv};
+            map_points(*t[k / stored], 1, k < 2 * stored ? np2 : np3, seaml + k % stored);
+        }
+    });
+}
+
+// The inlet and the intrados of every cell: inlet_edges, then intrados_tension, done row by row
+// (the intrados of a cell reads only its own row's inlet and restored strip) on several cores.
+void inlet_and_intrados(Design& d) {
+    const int m = d.nhalfribs;
+    begin_inlet_edges(d);
+    compute_rows_in_parallel(0, m, [&](int i) {
+        cell_inlet_edges(d, i);
+        if (i <= m - 1) cell_intrados_tension(d, i);
+    });
+}
+
+}  // namespace
 
 // Lays every cell flat and builds its final panel edges: the strips, the extrados tension, the nose
 // matching (ndif a point count) or stretching (ndif = 1000) with the extrados lip passes, the
 // extrados and inlet edges stored, the intrados tension with its stretching and passes, and the
 // intrados edges stored. Nothing is drawn.
 void develop_panels(Design& d) {
+    map_development_memory(d);
     const bool stretching = d.ndif == 1000;
     if (!stretching) check_adjustment_seam(d);
     develop_strips(d);
@@ -17,8 +62,7 @@ void develop_panels(Design& d) {
     else
         match_nose(d);
     extrados_lip_passes(d);
-    inlet_edges(d);
-    intrados_tension(d);
+    inlet_and_intrados(d);
     if (stretching) stretch_intrados_nose(d);
     intrados_lip_passes(d);
     store_intrados_edges(d);

@@ -2,6 +2,7 @@
 
 #include "geom/geom.h"
 #include "panels/panels.h"
+#include "panels/rows_in_parallel.h"
 
 namespace zcp {
 
@@ -25,12 +26,14 @@ void law6_edge(Design& d, int i, int lt, const TensionLaw6& law, const Table2<do
 // rib (edgelenext of rib i on the left, rib i + 1 on the right), its widths on the cell's width at
 // mid-extrados; side points 1..np2. The section-31 law (stmode 1) is the table of the edge's rib with
 // the cell's width; side points 1..np2 + 1. Any other stmode makes no extrados edges.
+// A cell writes only its own row (its edges and lipwidthe0) and reads its strips and the lengths of
+// its two ribs, so the cells are tensioned on several cores.
 void extrados_tension(Design& d) {
     const int m = d.nhalfribs;
     if (d.stmode != 0 && d.stmode != 1) return;
-    for (int i = 0; i <= m - 1; ++i) {
+    compute_rows_in_parallel(0, m - 1, [&](int i) {
         const int np2 = d.airpts(i, 2);
-        if (np2 < 1) continue;
+        if (np2 < 1) return;
         const double wcell = d.rib(i, cellwidthe);
         int klast = np2;
         if (d.stmode == 0) {
@@ -49,7 +52,7 @@ void extrados_tension(Design& d) {
         puntslat(i, d.pl1x, d.pl1y, d.pl2x, d.pl2y, 1, klast, d.u, d.v, d.sewext, -1);
         puntslat(i, d.pr1x, d.pr1y, d.pr2x, d.pr2y, 1, klast, d.u, d.v, d.sewext, 1);
         d.rib(i, lipwidthe0) = seam_gap(d, i, np2);
-    }
+    });
 }
 
 }  // namespace zcp

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "geom/geom.h"
 #include "model/numbers.h"
 #include "panels/panels.h"
+#include "panels/rows_in_parallel.h"
 #include "ribs/ribs.h"
 
 namespace zcp {
@@ -88,66 +91,73 @@ void right_inlet_edge(Design& d, int i, const InletLaw& law, double allow) {
           allow);
 }
 
+// Cell i's inlet edges, developed in layers 9 to 12 of its row and stored in ufv/vfv. The points of
+// layers 9 to 12 the inlet overwrites within 1..np1 (the two lips and the points between them) are
+// kept first and put back.
+void develop_inlet(Design& d, int i) {
+    const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+    const int jfirst = std::max(1, std::min(np2, np5)), jlast = std::min(np1, std::max(np2, np5));
+    const int layers = cutr - seaml + 1;
+    std::vector<double> kept(static_cast<std::size_t>(2 * layers * std::max(0, jlast - jfirst + 1)));
+    std::size_t n = 0;
+    for (int j = jfirst; j <= jlast; ++j)
+        for (int k = seaml; k <= cutr; ++k) {
+            kept[n++] = d.u(i, j, k);
+            kept[n++] = d.v(i, j, k);
+        }
+
+    const double tenth = static_cast<double>(0.1f);
+    const double wi = (d.stmode == 1 && d.rib(i + 1, venttype) >= 1.0) ? d.sewext : d.sewint;
+    left_inlet_edge(d, i, inlet_law(d, i, i), tenth * wi);
+    right_inlet_edge(d, i, inlet_law(d, i, i + 1), tenth * wi);
+    for (int b = 1; b <= d.airpts(i, 3); ++b)
+        for (int k = seaml; k <= cutr; ++k) {
+            d.ufv(i, b, k) = d.u(i, np2 + b - 1, k);
+            d.vfv(i, b, k) = d.v(i, np2 + b - 1, k);
+        }
+
+    n = 0;
+    for (int j = jfirst; j <= jlast; ++j)
+        for (int k = seaml; k <= cutr; ++k) {
+            d.u(i, j, k) = kept[n++];
+            d.v(i, j, k) = kept[n++];
+        }
+}
+
 }  // namespace
 
-// Stores the final extrados edges of cells icell0..m-1 (icell0 = 1 when rib 1 lies on the centre
-// line) in ufe/vfe, then develops the inlet edges of those cells in layers 9 to 12 with their own
-// widths, the lateral allowance of the extrados when the cell's vent goes with the extrados panel
-// under the section-31 law (else the intrados allowance), and stores them in ufv/vfv. Layers 9 to 12
-// are put back as they were and the intrados chain's first strip returns to column np5.
-void inlet_edges(Design& d) {
-    const int m = d.nhalfribs;
+void begin_inlet_edges(Design& d) {
     d.icell0 = (static_cast<float>(d.xrib1) < 0.01f) ? 1 : 0;
-    for (int i = d.icell0; i <= m - 1; ++i) {
-        if (!rib_has_points(d, i)) continue;
+    d.sewcm = d.sewint / 10.0;
+}
+
+void cell_inlet_edges(Design& d, int i) {
+    if (i >= d.icell0 && i <= d.nhalfribs - 1 && rib_has_points(d, i)) {
         for (int j = 1; j <= d.airpts(i, 2); ++j)
             for (int k = seaml; k <= cutr; ++k) {
                 d.ufe(i, j, k) = d.u(i, j, k);
                 d.vfe(i, j, k) = d.v(i, j, k);
             }
+        develop_inlet(d, i);
     }
+    const int np5 = d.airpts(i, 5);
+    if (np5 < 1 || !rib_has_points(d, i)) return;
+    d.pl1x(i, np5) = d.stripnp5(i, 1);
+    d.pl1y(i, np5) = d.stripnp5(i, 2);
+    d.pl2x(i, np5) = d.stripnp5(i, 3);
+    d.pl2y(i, np5) = d.stripnp5(i, 4);
+    d.pr1x(i, np5) = d.stripnp5(i, 5);
+    d.pr1y(i, np5) = d.stripnp5(i, 6);
+    d.pr2x(i, np5) = d.stripnp5(i, 7);
+    d.pr2y(i, np5) = d.stripnp5(i, 8);
+}
 
-    d.sewcm = d.sewint / 10.0;
-    for (int i = d.icell0; i <= m - 1; ++i)
-        for (int j = 1; j <= d.airpts(i, 1); ++j)
-            for (int k = seaml; k <= cutr; ++k) {
-                d.usalvat(i, j, k) = d.u(i, j, k);
-                d.vsalvat(i, j, k) = d.v(i, j, k);
-            }
-
-    const double tenth = static_cast<double>(0.1f);
-    for (int i = d.icell0; i <= m - 1; ++i) {
-        if (!rib_has_points(d, i)) continue;
-        const double wi = (d.stmode == 1 && d.rib(i + 1, venttype) >= 1.0) ? d.sewext : d.sewint;
-        left_inlet_edge(d, i, inlet_law(d, i, i), tenth * wi);
-        right_inlet_edge(d, i, inlet_law(d, i, i + 1), tenth * wi);
-        const int np2 = d.airpts(i, 2);
-        for (int b = 1; b <= d.airpts(i, 3); ++b)
-            for (int k = seaml; k <= cutr; ++k) {
-                d.ufv(i, b, k) = d.u(i, np2 + b - 1, k);
-                d.vfv(i, b, k) = d.v(i, np2 + b - 1, k);
-            }
-    }
-
-    for (int i = d.icell0; i <= m - 1; ++i)
-        for (int j = 1; j <= d.airpts(i, 1); ++j)
-            for (int k = seaml; k <= cutr; ++k) {
-                d.u(i, j, k) = d.usalvat(i, j, k);
-                d.v(i, j, k) = d.vsalvat(i, j, k);
-            }
-    for (int i = 0; i <= m; ++i) {
-        const int np5 = d.airpts(i, 5);
-        if (np5 < 1 || !rib_has_points(d, i)) continue;
-        d.pl1x(i, np5) = d.stripnp5(i, 1);
-        d.pl1y(i, np5) = d.stripnp5(i, 2);
-        d.pl2x(i, np5) = d.stripnp5(i, 3);
-        d.pl2y(i, np5) = d.stripnp5(i, 4);
-        d.pr1x(i, np5) = d.stripnp5(i, 5);
-        d.pr1y(i, np5) = d.stripnp5(i, 6);
-        d.pr2x(i, np5) = d.stripnp5(i, 7);
-        d.pr2y(i, np5) = d.stripnp5(i, 8);
-    }
-    d.sewcm = d.sewint / 10.0;
+// A cell's inlet reads and writes only its own row of the edges and the strips (and reads the
+// lengths and the vent of its right rib), so rows 0..m are done on several cores; the points it
+// keeps are its own.
+void inlet_edges(Design& d) {
+    begin_inlet_edges(d);
+    compute_rows_in_parallel(0, d.nhalfribs, [&](int i) { cell_inlet_edges(d, i); });
 }
 
 }  // namespace zcp

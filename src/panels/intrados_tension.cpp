@@ -2,6 +2,7 @@
 
 #include "geom/geom.h"
 #include "panels/panels.h"
+#include "panels/rows_in_parallel.h"
 #include "ribs/ribs.h"
 
 namespace zcp {
@@ -45,33 +46,31 @@ void law6_intrados_edge(Design& d, int i, int side, const TensionLaw6& law) {
 
 }  // namespace
 
-// Extra widths and the seam and cut edges of the intrados of every cell i = 0..m-1, points np5 (the
-// lower lip) to np1 (the lower trailing edge), with the intrados allowance, and lipwidthi0. Section
-// 05: the six-point law of columns 3 and 4, lengths along the edge's rib (edgelenint), widths on the
-// cell's mid-intrados width, side points made here. Section 31: the intrados fields of the edge's
-// rib table, side points by puntslat. Any other stmode makes no intrados edges.
-void intrados_tension(Design& d) {
-    const int m = d.nhalfribs;
+void cell_intrados_tension(Design& d, int i) {
     if (d.stmode != 0 && d.stmode != 1) return;
-    for (int i = 0; i <= m - 1; ++i) {
-        if (!rib_has_points(d, i)) continue;
-        const int np1 = d.airpts(i, 1), np5 = d.airpts(i, 5);
-        const double wcell = d.rib(i, cellwidthi);
-        if (d.stmode == 0) {
-            law6_intrados_edge(d, i, -1, tension_law6(d.skintens, 3, d.rib(i, edgelenint), wcell));
-            law6_intrados_edge(d, i, 1, tension_law6(d.skintens, 3, d.rib(i + 1, edgelenint), wcell));
-        } else {
-            RibLaw law;
-            rib_law(d, i, 3, d.rib(i, edgelenint), wcell, law);
-            rib_law_edge(d, i, tensionl, law, d.pl1x, d.pl1y, d.pl2x, d.pl2y, np5, np1, false);
-            rib_law(d, i + 1, 3, d.rib(i + 1, edgelenint), wcell, law);
-            rib_law_edge(d, i, tensionr, law, d.pr1x, d.pr1y, d.pr2x, d.pr2y, np5, np1, false);
-            const int kfirst = np1 - d.airpts(i, 4) + 1;
-            puntslat(i, d.pl1x, d.pl1y, d.pl2x, d.pl2y, kfirst, np1 - 1, d.u, d.v, d.sewint, -1);
-            puntslat(i, d.pr1x, d.pr1y, d.pr2x, d.pr2y, kfirst, np1 - 1, d.u, d.v, d.sewint, 1);
-        }
-        d.rib(i, lipwidthi0) = seam_gap(d, i, np5);
+    if (!rib_has_points(d, i)) return;
+    const int np1 = d.airpts(i, 1), np5 = d.airpts(i, 5);
+    const double wcell = d.rib(i, cellwidthi);
+    if (d.stmode == 0) {
+        law6_intrados_edge(d, i, -1, tension_law6(d.skintens, 3, d.rib(i, edgelenint), wcell));
+        law6_intrados_edge(d, i, 1, tension_law6(d.skintens, 3, d.rib(i + 1, edgelenint), wcell));
+    } else {
+        RibLaw law;
+        rib_law(d, i, 3, d.rib(i, edgelenint), wcell, law);
+        rib_law_edge(d, i, tensionl, law, d.pl1x, d.pl1y, d.pl2x, d.pl2y, np5, np1, false);
+        rib_law(d, i + 1, 3, d.rib(i + 1, edgelenint), wcell, law);
+        rib_law_edge(d, i, tensionr, law, d.pr1x, d.pr1y, d.pr2x, d.pr2y, np5, np1, false);
+        const int kfirst = np1 - d.airpts(i, 4) + 1;
+        puntslat(i, d.pl1x, d.pl1y, d.pl2x, d.pl2y, kfirst, np1 - 1, d.u, d.v, d.sewint, -1);
+        puntslat(i, d.pr1x, d.pr1y, d.pr2x, d.pr2y, kfirst, np1 - 1, d.u, d.v, d.sewint, 1);
     }
+    d.rib(i, lipwidthi0) = seam_gap(d, i, np5);
+}
+
+// A cell writes only its own row (its edges and lipwidthi0) and reads its strips and the lengths of
+// its two ribs, so the cells are tensioned on several cores.
+void intrados_tension(Design& d) {
+    compute_rows_in_parallel(0, d.nhalfribs - 1, [&](int i) { cell_intrados_tension(d, i); });
 }
 
 }  // namespace zcp

@@ -1,5 +1,6 @@
 #include "app/stages.h"
 #include "panels/panels.h"
+#include "panels/rows_in_parallel.h"
 #include "ribs/ribs.h"
 
 namespace zcp {
@@ -16,36 +17,39 @@ double ratio(double edge, double contour) { return (contour == 0.0) ? 0.0 : edge
 // (seaml of cell i; the tip rib's carries no meaning); for every cell 0..m-1 the contour lengths of
 // its two ribs, the lengths of its two seam edges and their ratios, with the counts of its left rib. A rib without
 // contour points keeps its columns.
+//
+// Each rib's and each cell's lengths are measured into its own row from the edges alone, so the rows
+// are measured on several cores: row i takes rib i's lengths (i >= 1) and cell i's (i <= m - 1).
 void compute_length_ratios(Design& d) {
     const int m = d.nhalfribs;
     const Table3<double>& u = d.u;
     const Table3<double>& v = d.v;
-    for (int i = 1; i <= m; ++i) {
-        if (!rib_has_points(d, i)) continue;
+    compute_rows_in_parallel(0, m, [&](int i) {
+        if (!rib_has_points(d, i)) return;
         const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
-        d.rib(i, lenpanlext) = edge_length(u, v, i - 1, seamr, 1, np2);
-        d.rib(i, lenribext) = edge_length(u, v, i, ribcontour, 1, np2);
-        d.rib(i, lenpanrext) = edge_length(u, v, i, seaml, 1, np2);
-        d.rib(i, lenpanlint) = edge_length(u, v, i - 1, seamr, np5, np1);
-        d.rib(i, lenribint) = edge_length(u, v, i, ribcontour, np5, np1);
-        d.rib(i, lenpanrint) = edge_length(u, v, i, seaml, np5, np1);
-    }
-    for (int i = 0; i <= m - 1; ++i) {
-        if (!rib_has_points(d, i)) continue;
-        const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
-        d.rib(i, crlenlext) = edge_length(u, v, i, ribcontour, 1, np2);
-        d.rib(i, celenlext) = edge_length(u, v, i, seaml, 1, np2);
-        d.rib(i, crlenrext) = edge_length(u, v, i + 1, ribcontour, 1, np2);
-        d.rib(i, celenrext) = edge_length(u, v, i, seamr, 1, np2);
-        d.rib(i, coeflext) = ratio(d.rib(i, celenlext), d.rib(i, crlenlext));
-        d.rib(i, coefrext) = ratio(d.rib(i, celenrext), d.rib(i, crlenrext));
-        d.rib(i, crlenlint) = edge_length(u, v, i, ribcontour, np5, np1);
-        d.rib(i, celenlint) = edge_length(u, v, i, seaml, np5, np1);
-        d.rib(i, crlenrint) = edge_length(u, v, i + 1, ribcontour, np5, np1);
-        d.rib(i, celenrint) = edge_length(u, v, i, seamr, np5, np1);
-        d.rib(i, coeflint) = ratio(d.rib(i, celenlint), d.rib(i, crlenlint));
-        d.rib(i, coefrint) = ratio(d.rib(i, celenrint), d.rib(i, crlenrint));
-    }
+        if (i >= 1) {
+            d.rib(i, lenpanlext) = edge_length(u, v, i - 1, seamr, 1, np2);
+            d.rib(i, lenribext) = edge_length(u, v, i, ribcontour, 1, np2);
+            d.rib(i, lenpanrext) = edge_length(u, v, i, seaml, 1, np2);
+            d.rib(i, lenpanlint) = edge_length(u, v, i - 1, seamr, np5, np1);
+            d.rib(i, lenribint) = edge_length(u, v, i, ribcontour, np5, np1);
+            d.rib(i, lenpanrint) = edge_length(u, v, i, seaml, np5, np1);
+        }
+        if (i <= m - 1) {
+            d.rib(i, crlenlext) = edge_length(u, v, i, ribcontour, 1, np2);
+            d.rib(i, celenlext) = edge_length(u, v, i, seaml, 1, np2);
+            d.rib(i, crlenrext) = edge_length(u, v, i + 1, ribcontour, 1, np2);
+            d.rib(i, celenrext) = edge_length(u, v, i, seamr, 1, np2);
+            d.rib(i, coeflext) = ratio(d.rib(i, celenlext), d.rib(i, crlenlext));
+            d.rib(i, coefrext) = ratio(d.rib(i, celenrext), d.rib(i, crlenrext));
+            d.rib(i, crlenlint) = edge_length(u, v, i, ribcontour, np5, np1);
+            d.rib(i, celenlint) = edge_length(u, v, i, seaml, np5, np1);
+            d.rib(i, crlenrint) = edge_length(u, v, i + 1, ribcontour, np5, np1);
+            d.rib(i, celenrint) = edge_length(u, v, i, seamr, np5, np1);
+            d.rib(i, coeflint) = ratio(d.rib(i, celenlint), d.rib(i, crlenlint));
+            d.rib(i, coefrint) = ratio(d.rib(i, celenrint), d.rib(i, crlenrint));
+        }
+    });
 }
 
 }  // namespace zcp

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/numbers.h"
 #include "panels/panels.h"
@@ -64,15 +66,15 @@ void intrados_lip_passes(Design& d) { lip_passes(d, lipwidthi1, lipwidthi0, 5, 2
 
 // The intrados edges of cells icell0..m-1, points np5..np1 of layers 9 to 12, as points 1.. of ufi/vfi.
 void store_intrados_edges(Design& d) {
-    for (int i = d.icell0; i <= d.nhalfribs - 1; ++i) {
-        if (!rib_has_points(d, i)) continue;
+    const int m = d.nhalfribs;
+    if (m - 1 < d.icell0) return;
+    std::vector<int> from, count;
+    for (int i = d.icell0; i <= m - 1; ++i) {
         const int np1 = d.airpts(i, 1), np5 = d.airpts(i, 5);
-        for (int b = 1; b <= np1 - np5 + 1; ++b)
-            for (int k = seaml; k <= cutr; ++k) {
-                d.ufi(i, b, k) = d.u(i, np5 + b - 1, k);
-                d.vfi(i, b, k) = d.v(i, np5 + b - 1, k);
-            }
+        from.push_back(np5);
+        count.push_back(rib_has_points(d, i) ? std::max(0, np1 - np5 + 1) : 0);
     }
+    store_edges(d, d.icell0, m - 1, from, count, d.ufi, d.vfi);
 }
 
 }  // namespace zcp

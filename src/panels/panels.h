@@ -9,6 +9,7 @@
 // The seam and cut edges sit in layers seaml, seamr, cutl, cutr of row i of u/v, the widths and
 // running lengths of the tension laws in layers tensionl/tensionr.
 #include <functional>
+#include <vector>
 
 #include "dxf/sheet.h"
 #include "model/design.h"
@@ -43,6 +44,12 @@ double seam_gap(const Design& d, int i, int j);
 // its angle t becomes t + turn sx sy, and the points are laid again one after the other from jfix.
 void rebuild_edge(Table3<double>& u, Table3<double>& v, int row, int layer, int jfix, int jend, double f,
                   double turn);
+
+// Stores the seam and cut edges of rows first..last (layers seaml..cutr of u and v) in ue/ve: point
+// b = 1..count[i - first] of row i takes point from[i - first] + b - 1 of the row (a count of 0
+// stores nothing). The values are copied as they are, in any order.
+void store_edges(const Design& d, int first, int last, const std::vector<int>& from, const std::vector<int>& count,
+                 Table3<double>& ue, Table3<double>& ve);
 
 // ---------------------------------------------------------------- tension laws
 
@@ -100,12 +107,26 @@ void stretch_intrados_nose(Design& d);
 // left edge to restore the panel width at the upper lip.
 void extrados_lip_passes(Design& d);
 
-// Stores the extrados edges in ufe/vfe, develops the inlet edges with their widths and allowance
-// and stores them in ufv/vfv, then puts layers 9 to 12 and the intrados chain's first strip back.
+// Stores the final extrados edges of cells icell0..m-1 (icell0 = 1 when rib 1 lies on the centre
+// line) in ufe/vfe, then develops the inlet edges of those cells in layers 9 to 12 with their own
+// widths, the lateral allowance of the extrados when the cell's vent goes with the extrados panel
+// under the section-31 law (else the intrados allowance), and stores them in ufv/vfv. Layers 9 to 12
+// are put back as they were and the intrados chain's first strip returns to column np5 (rows 0..m).
 void inlet_edges(Design& d);
+// inlet_edges in parts: icell0 and sewcm (the intrados allowance from now on), then row i = 0..m's
+// part (its extrados edges stored, its inlet, its strip np5 back), each row reading and writing
+// only its own row.
+void begin_inlet_edges(Design& d);
+void cell_inlet_edges(Design& d, int i);
 
-// Intrados tension widths and the seam and cut edges of points np5..np1, and lipwidthi0.
+// Extra widths and the seam and cut edges of the intrados of every cell i = 0..m-1, points np5 (the
+// lower lip) to np1 (the lower trailing edge), with the intrados allowance, and lipwidthi0. Section
+// 05: the six-point law of columns 3 and 4, lengths along the edge's rib (edgelenint), widths on the
+// cell's mid-intrados width, side points made here. Section 31: the intrados fields of the edge's
+// rib table, side points by puntslat. Any other stmode makes no intrados edges. Cell i's part
+// (cell_intrados_tension) reads its strips and the lengths of its two ribs and writes its own row.
 void intrados_tension(Design& d);
+void cell_intrados_tension(Design& d, int i);
 
 // lipwidthi1 and the five intrados passes (turning only in stretching mode), then the intrados
 // edges stored in ufi/vfi.

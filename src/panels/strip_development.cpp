@@ -1,5 +1,6 @@
 #include "geom/geom.h"
 #include "panels/panels.h"
+#include "panels/rows_in_parallel.h"
 #include "ribs/ribs.h"
 
 namespace zcp {
@@ -40,6 +41,21 @@ void measure_rib(Design& d, int ribrow, int row, bool right) {
     d.rib(ribrow, cellwidthi) = (ji >= 1 && np1 >= 1) ? strip_side(d.pl1x, d.pl1y, d.pr1x, d.pr1y, row, ji) : 0.0;
 }
 
+// The intrados chain's first strip of row i, kept in stripnp5 before the inlet chain's last strip
+// takes its column np5.
+void keep_np5_strip(Design& d, int i) {
+    const int np5 = d.airpts(i, 5);
+    if (np5 < 1 || !rib_has_points(d, i)) return;
+    d.stripnp5(i, 1) = d.pl1x(i, np5);
+    d.stripnp5(i, 2) = d.pl1y(i, np5);
+    d.stripnp5(i, 3) = d.pl2x(i, np5);
+    d.stripnp5(i, 4) = d.pl2y(i, np5);
+    d.stripnp5(i, 5) = d.pr1x(i, np5);
+    d.stripnp5(i, 6) = d.pr1y(i, np5);
+    d.stripnp5(i, 7) = d.pr2x(i, np5);
+    d.stripnp5(i, 8) = d.pr2y(i, np5);
+}
+
 }  // namespace
 
 // Lays every cell i = 0..m-1 flat in three chains of strips: the extrados (strips 1..np2-1), the
@@ -48,32 +64,26 @@ void measure_rib(Design& d, int ribrow, int row, bool right) {
 // put back once the inlet is tensioned). Then the developed edge lengths of every rib over the
 // three zones and the cell widths at the middle of the extrados and the intrados: ribs 0..m-1 on
 // the left edge of their cell, the tip rib m on the right edge of cell m - 1.
+//
+// A cell reads the 3D points of its two ribs and writes only its own row of the strip tables, of
+// stripnp5 and of the rib's lengths, so the cells are laid on several cores; the tip rib's row
+// follows once the last cell is laid.
 void develop_strips(Design& d) {
     const int m = d.nhalfribs;
     d.sewcm = d.sewext / 10.0;
-    // A cell whose left rib has no contour points has no strips.
-    for (int i = 0; i <= m - 1; ++i) {
-        if (!rib_has_points(d, i)) continue;
-        const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
-        lay_chain(d, i, 1, np2 - 1);
-        lay_chain(d, i, np5, np1 - 1);
-    }
-    for (int i = 0; i <= m; ++i) {
-        const int np5 = d.airpts(i, 5);
-        if (np5 < 1 || !rib_has_points(d, i)) continue;
-        d.stripnp5(i, 1) = d.pl1x(i, np5);
-        d.stripnp5(i, 2) = d.pl1y(i, np5);
-        d.stripnp5(i, 3) = d.pl2x(i, np5);
-        d.stripnp5(i, 4) = d.pl2y(i, np5);
-        d.stripnp5(i, 5) = d.pr1x(i, np5);
-        d.stripnp5(i, 6) = d.pr1y(i, np5);
-        d.stripnp5(i, 7) = d.pr2x(i, np5);
-        d.stripnp5(i, 8) = d.pr2y(i, np5);
-    }
-    for (int i = 0; i <= m - 1; ++i)
-        if (rib_has_points(d, i)) lay_chain(d, i, d.airpts(i, 2), d.airpts(i, 5));
-
-    for (int i = 0; i <= m - 1; ++i) measure_rib(d, i, i, false);
+    compute_rows_in_parallel(0, m - 1, [&](int i) {
+        // A cell whose left rib has no contour points has no strips.
+        const bool strips = rib_has_points(d, i);
+        if (strips) {
+            const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+            lay_chain(d, i, 1, np2 - 1);
+            lay_chain(d, i, np5, np1 - 1);
+        }
+        keep_np5_strip(d, i);
+        if (strips) lay_chain(d, i, d.airpts(i, 2), d.airpts(i, 5));
+        measure_rib(d, i, i, false);
+    });
+    keep_np5_strip(d, m);
     if (m >= 1) measure_rib(d, m, m - 1, true);
 }
 

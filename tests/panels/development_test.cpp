@@ -239,6 +239,35 @@ TEST(InletEdges, WidthLawAllowanceAndRestore) {
     }
 }
 
+// The inlet is developed in layers 9 to 12 of its cell's row and stored; every point of those
+// layers then holds what it held before, the lip points too, also for an inlet of one point and
+// for one of none (the lower lip np5 one point before the upper lip np2, both lips still placed).
+TEST(InletEdges, LeavesTheSeamAndCutLayersAsTheyWere) {
+    const int np1 = 20, np2 = 9;
+    for (const int np3 : {4, 1, 0}) {
+        auto d = rect_wing(2, np1, np2, np3, 25.0);
+        d->skintens(1, 2) = 2.0;
+        d->skintens(1, 4) = 4.0;
+        for (int i = 0; i <= 2; ++i)
+            for (int j = 1; j <= np1 + 1; ++j)
+                for (int k = seaml; k <= cutr; ++k) {
+                    d->u(i, j, k) = 1000.0 * i + 10.0 * j + k;
+                    d->v(i, j, k) = -(1000.0 * i + 10.0 * j + k);
+                }
+        develop_strips(*d);
+        inlet_edges(*d);
+        for (int i = 0; i <= 2; ++i)
+            for (int j = 1; j <= np1 + 1; ++j)
+                for (int k = seaml; k <= cutr; ++k) {
+                    EXPECT_EQ(d->u(i, j, k), 1000.0 * i + 10.0 * j + k) << np3 << " " << i << " " << j << " " << k;
+                    EXPECT_EQ(d->v(i, j, k), -(1000.0 * i + 10.0 * j + k)) << np3 << " " << i << " " << j << " " << k;
+                }
+        if (np3 >= 1) {
+            EXPECT_NEAR(d->ufv(1, 1, seaml), -2.0 * 25.0 / 100.0, 1e-9) << np3;
+        }
+    }
+}
+
 // Intrados of a rectangular cell under the section-05 law: both edges start at the lower lip with
 // row 1's intrados width, every later point takes the six-point law at its length from the lip
 // (placed on the edge's own rib), the cut edges lie 0.1 sewint outside. Under the section-31 law a

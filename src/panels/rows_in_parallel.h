@@ -1,0 +1,49 @@
+#pragma once
+// Rows of the design's tables computed on several cores in blocks of neighbouring rows.
+#include <algorithm>
+
+#include "dxf/in_order.h"
+#include "model/table.h"
+
+namespace zcp {
+
+// Runs work(i) for i = first..last as compute_in_parallel does (each row computed into its own
+// rows of the design, reading nothing another row writes; the first error in the loop's order
+// thrown), but gives each core a block of neighbouring rows. The row is the fastest index of the
+// design's tables, so neighbouring rows share cache lines: rows of one block are done one after
+// the other by one core, and two cores meet only at the ends of their blocks.
+template <class Work>
+void compute_rows_in_parallel(int first, int last, Work&& work) {
+    const int n = last - first + 1;
+    if (n <= 0) return;
+    const int threads = drawing_threads();
+    const int block = std::max(8, (n + threads - 1) / threads);
+    const int blocks = (n + block - 1) / block;
+    compute_in_parallel(0, blocks - 1, [&](int b) {
+        const int lo = first + b * block, hi = std::min(last, lo + block - 1);
+        for (int i = lo; i <= hi; ++i) work(i);
+    });
+}
+
+// Fresh table memory is mapped by the system page by page on its first write, and the rows of a
+// point lie side by side in one page: cores that compute neighbouring rows would all wait on the
+// same pages. map_points has the pages that hold points jfirst..jlast (within the table) of one
+// layer, all rows, mapped now by a write that changes no bit; the layers of a stage are mapped one
+// per core before its rows are computed.
+void map_memory(void* first, void* last);
+
+template <class T>
+void map_points(Table<T, 2>& t, int jfirst, int jlast) {
+    jfirst = std::max(jfirst, t.lo(1));
+    jlast = std::min(jlast, t.hi(1));
+    if (jfirst <= jlast) map_memory(&t(t.lo(0), jfirst), &t(t.hi(0), jlast));
+}
+
+template <class T>
+void map_points(Table<T, 3>& t, int jfirst, int jlast, int layer) {
+    jfirst = std::max(jfirst, t.lo(1));
+    jlast = std::min(jlast, t.hi(1));
+    if (jfirst <= jlast) map_memory(&t(t.lo(0), jfirst, layer), &t(t.hi(0), jlast, layer));
+}
+
+}  // namespace zcp
