@@ -76,6 +76,8 @@ void run(std::ostream& console) {
     std::ofstream lines("lines.txt", std::ios::binary | std::ios::trunc);
     if (!lines) throw OutputError("lines.txt: cannot be opened for writing");
     Model3d model("zcp-3d.dxf");
+    sheet.start();
+    model.start();
 
     dxfinit(sheet);
     dxfinit(model);

@@ -14,7 +14,10 @@ DxfStream::DxfStream(const std::string& path) : to_file_(true), path_(path) {
     if (!probe) throw OutputError(path + ": cannot be opened for writing");
     std::fclose(probe);
     buf_.reserve(kBlock + 4096);
-    writer_ = std::thread([this] { write_blocks(); });
+}
+
+void DxfStream::start() {
+    if (to_file_ && !writer_.joinable()) writer_ = std::thread([this] { write_blocks(); });
 }
 
 DxfStream::~DxfStream() {
@@ -58,6 +61,7 @@ void DxfStream::wait_idle(std::unique_lock<std::mutex>& lock) {
 }
 
 void DxfStream::hand_off() {
+    start();
     std::unique_lock<std::mutex> lock(mu_);
     cv_.wait(lock, [this] { return queue_.size() < kQueued; });
     if (failed_) throw OutputError(path_ + ": write failed");
@@ -86,6 +90,7 @@ void DxfStream::append(std::string& s) {
 }
 
 void DxfStream::flush() {
+    start();
     if (!writer_.joinable()) return;
     if (!buf_.empty()) hand_off();
     std::unique_lock<std::mutex> lock(mu_);
@@ -102,6 +107,7 @@ void DxfStream::stop_writer() {
 }
 
 void DxfStream::close() {
+    start();
     if (!writer_.joinable()) return;
     to_file_ = false;
     try {

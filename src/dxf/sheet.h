@@ -15,7 +15,8 @@ class DxfStream {
 public:
     // In-memory stream: everything stays in the buffer (for tests).
     DxfStream() = default;
-    // Creates the named file, or checks that it can be written, and replaces its contents.
+    // Creates the named file, or checks that it can be written; its contents are replaced from
+    // start() on.
     explicit DxfStream(const std::string& path);
     ~DxfStream();
     DxfStream(const DxfStream&) = delete;
@@ -29,6 +30,10 @@ public:
     // Appends the records in s and leaves s empty. A file stream hands a long s to the writer as it
     // is, after what the buffer holds, instead of copying it; s then holds another buffer's room.
     void append(std::string& s);
+    // Starts the writer thread, which empties the file and then writes the blocks handed to it;
+    // the first block, flush() or close() starts it too. The run starts it once every output file
+    // is open, so emptying a large plan does not hold up the opening of the others.
+    void start();
     // Writes everything so far to the file and waits until it is there.
     void flush();
     // Writes the rest and closes the file; further records are not written. Throws if a write or
