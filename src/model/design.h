@@ -304,13 +304,11 @@ struct Design {
 
     // Panel development: the first cell stored (1 when rib 1 lies on the centre line, else 0); the
     // intrados chain's first strip of each row (pl1x, pl1y, pl2x, pl2y, pr1x, pr1y, pr2x, pr2y), kept
-    // apart while the inlet chain holds its column; the seam and cut layers saved around the inlet
-    // computation; the nose-part indices of the stretching mode on the panel edges sewn to each rib
-    // (jl on the left panel's right edge, jr on the right panel's left edge).
+    // apart while the inlet chain holds its column (each cell keeps the seam and cut points its inlet
+    // overwrites for itself); the nose-part indices of the stretching mode on the panel edges sewn
+    // to each rib (jl on the left panel's right edge, jr on the right panel's left edge).
     int icell0 = 0;
     Table2<double> stripnp5{"stripnp5", {0, 1}, {kMaxRibRow, 8}};
-    Table3<double> usalvat{"usalvat", {0, 1, seaml}, {kMaxRibRow, kMaxPoints, cutr}};
-    Table3<double> vsalvat{"vsalvat", {0, 1, seaml}, {kMaxRibRow, kMaxPoints, cutr}};
     Table1<int> jl{"jl", {0}, {kMaxRibRow}};
     Table1<int> jr{"jr", {0}, {kMaxRibRow}};
 
