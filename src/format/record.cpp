@@ -1,9 +1,7 @@
 #include "format/record.h"
 
 #include <charconv>
-#include <cfloat>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -23,56 +21,6 @@ char* place_right(char* p, const char* s, int len, int w) {
     return p + w;
 }
 
-// The two digits of 0 to 99, in order.
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Fw.d straight from the scaled value, right-aligned into the w columns at p, when its rounding is
-// unambiguous (format_detail::round_scaled). Returns false (p untouched as far as the caller cares)
-// when the exact path must decide: a tie within the error, a value too large, more than 9
-// decimals, or a result wider than the field.
-bool fast_fixed(char* p, double v, int w, int d) {
-    static const double pow10[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    if (d < 0 || d > 9 || w < d + 2) return false;
-    std::uint64_t n;
-    if (!format_detail::round_scaled(std::fabs(v) * pow10[d], n)) return false;
-    // The quotient by a constant power of ten for the usual decimals, which the compiler turns
-    // into a multiplication.
-    std::uint64_t ip;
-    switch (d) {
-        case 2: ip = n / 100; break;
-        case 3: ip = n / 1000; break;
-        case 4: ip = n / 10000; break;
-        default: ip = n / static_cast<std::uint64_t>(pow10[d]); break;
-    }
-    std::uint64_t fp = n - ip * static_cast<std::uint64_t>(pow10[d]);
-    char* q = p + w;
-    for (int k = 0; k < d; ++k) {
-        *--q = static_cast<char>('0' + fp % 10);
-        fp /= 10;
-    }
-    *--q = '.';
-    do {  // at least one digit before the point, two at a time while two remain
-        if (q == p) return false;
-        if (ip >= 10 && q - p >= 2) {
-            q -= 2;
-            std::memcpy(q, kPairs + 2 * (ip % 100), 2);
-            ip /= 100;
-        } else {
-            *--q = static_cast<char>('0' + ip % 10);
-            ip /= 10;
-        }
-    } while (ip != 0);
-    if (std::signbit(v)) {
-        if (q == p) return false;
-        *--q = '-';
-    }
-    std::memset(p, ' ', static_cast<std::size_t>(q - p));
-    return true;
-}
-
 }  // namespace
 
 char* put_i_at(char* p, long long v, int w) {
@@ -89,7 +37,6 @@ char* put_f_at(char* p, double v, int w, int d) {
         if (w >= (neg ? 9 : 8)) return place_right(p, neg ? "-Infinity" : "Infinity", neg ? 9 : 8, w);
         return place_right(p, neg ? "-Inf" : "Inf", neg ? 4 : 3, w);
     }
-    if (fast_fixed(p, v, w, d)) return p + w;
     // The exact decimal expansion of the binary value, rounded to nearest with ties to even.
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::fixed, d);

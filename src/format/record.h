@@ -88,7 +88,7 @@ constexpr bool kLittleEndian = false;
 
 }  // namespace format_detail
 
-// The field when the scaled value's rounding is unambiguous (as in put_f_at) and the result fits
+// The field when the scaled value's rounding is unambiguous (round_scaled) and the result fits
 // with at most 8 digits before the point; everything else (a tie within the error, NaN, an
 // infinity, a value too large, a value below 1 that drops its leading 0, asterisks) goes through
 // put_f_at(p, v, W, D).

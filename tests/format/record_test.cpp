@@ -79,7 +79,7 @@ TEST(Record, IntegerAndTextTable) {
 namespace zcp {
 namespace {
 
-// The fast path must give exactly the digits of the exact decimal rounding (what printf writes).
+// The descriptor gives exactly the digits of the exact decimal rounding (what printf writes).
 TEST(Record, FixedPointAgreesWithPrintfOnManyValues) {
     std::uint64_t seed = 12345;
     auto next = [&] {
