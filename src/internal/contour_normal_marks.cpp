@@ -14,9 +14,8 @@ void rib_plan_segment_both(Sheet& s, const Design& d, int r, double xa, double y
 // (ribcontour of rib r), taken as the plain arc tangent of its slope (0 for coincident neighbours).
 void contour_normal_marks(Sheet& s, const Design& d, int r, int j, double px, double py, double side, int c0,
                           int c1, int c2) {
-    const double dx = d.u(r, j - 1, ribcontour) - d.u(r, j + 1, ribcontour);
-    const double dy = d.v(r, j - 1, ribcontour) - d.v(r, j + 1, ribcontour);
-    const double nn = (dx != 0.0 || dy != 0.0) ? std::atan(dy / dx) : 0.0;
+    const double nn = slope_angle(d.u(r, j + 1, ribcontour), d.v(r, j + 1, ribcontour), d.u(r, j - 1, ribcontour),
+                                  d.v(r, j - 1, ribcontour));
     const double nx = std::sin(nn), ny = -std::cos(nn);
     const double w = d.markinset;
     const double m0x = f32(px + side * w * nx), m0y = f32(py + side * w * ny);

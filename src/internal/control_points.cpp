@@ -31,11 +31,6 @@ void upper_stations(Design& d, int i, int a, double x3, double g) {
     d.ucnt(i, a, 8) = d.ucnt(i, a, 11) = d.ucnt(i, a, 5);
 }
 
-void control_stations(Design& d, int i, int a, double x3, double f, double g) {
-    foot_stations(d, i, a, x3, f);
-    upper_stations(d, i, a, x3, g);
-}
-
 void intrados_station(Design& d, int row, int i, int a, int k, bool keepseg) {
     double y = 0;
     int j = 0;

@@ -12,6 +12,10 @@ double edge_angle(double x1, double y1, double x2, double y2, double fallback) {
     return a;
 }
 
+double slope_angle(double x1, double y1, double x2, double y2) {
+    return (x2 != x1 || y2 != y1) ? std::atan((y2 - y1) / (x2 - x1)) : 0.0;
+}
+
 // Each cut point lies at the seam allowance from its edge point, perpendicular to the edge segment
 // that starts there: the left line on the side of decreasing x, the right one on the other side.
 // Point 21 takes the last edge point with the angle of segment 20. A segment of no length (two

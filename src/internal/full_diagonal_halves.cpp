@@ -50,7 +50,8 @@ void diagonal_cut_lines(Design& d, int h, double x0, double y0, double dcut) {
     }
 }
 
-// Draws half hf of row k from the origin (x0, y0) as the Part of box 2-6 lays it out.
+// Draws half hf of row k from the origin (x0, y0) in box 2-6: its edges and end rungs, its cut
+// lines with their closures, its width and rib numbers, its marks and cut-outs, then its 3D rungs.
 void draw_half(Design& d, Sheet& s, Model3d& m, int k, const DiagonalRow& r, const Half& hf, double x0,
                double y0) {
     const int h = hf.h, c = hf.icolor;

@@ -77,8 +77,6 @@ bool extrados_scan(const Design& d, int i, double x, bool strict, double& y, int
 // type may read what an earlier one left on the same rib and anchor row.
 void foot_stations(Design& d, int i, int a, double x3, double f);
 void upper_stations(Design& d, int i, int a, double x3, double g);
-// Both sets at once: all eleven stations of rib i, anchor row a (ucnt 1..11).
-void control_stations(Design& d, int i, int a, double x3, double f, double g);
 
 // The y of control point k (1..5) of rib i, anchor row a, from the intrados scan at ucnt(i,a,k);
 // keepseg also stores the segment in jcon(i,a,k). Row k of hvribs names the row in the error
@@ -137,6 +135,10 @@ void develop_strip(Design& d, int h);
 // Angle in [0, pi) of the edge from (x1, y1) to (x2, y2) as the cut lines use it:
 // -atan(dy / dx), plus pi when negative. Coincident points give fallback.
 double edge_angle(double x1, double y1, double x2, double y2, double fallback);
+
+// Direction of the line from (x1, y1) to (x2, y2) as the rib-plan marks use it: the plain arc
+// tangent of its slope, in [-pi/2, pi/2]; coincident points give 0.
+double slope_angle(double x1, double y1, double x2, double y2);
 
 // Cut lines of strip row h at the seam allowance sewvrib (cm), in sheet coordinates from the origin
 // (x0, y0): left (lvcx, lvcy) on the side of decreasing x of the left edge, right (rvcx, rvcy) on the

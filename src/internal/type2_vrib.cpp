@@ -23,7 +23,7 @@ void upper_on_plan(Sheet& s, const Design& d, int r, int a, bool inset, int icol
     const double x6 = d.ucnt(r, a, 6), y6 = d.vcnt(r, a, 6), x8 = d.ucnt(r, a, 8), y8 = d.vcnt(r, a, 8);
     rib_plan_segment(s, d, r, false, x6, y6, x8, y8, icolor);
     rib_plan_segment(s, d, r, true, x6, y6, x8, y8, icolor);
-    const double n = (x8 != x6 || y8 != y6) ? std::atan((y8 - y6) / (x8 - x6)) : 0.0;
+    const double n = slope_angle(x6, y6, x8, y8);
     const double w = d.markinset, e = inset ? 2.0 * w : 0.0;
     const double ox = -std::sin(n) * w, oy = std::cos(n) * w;
     const double m1x = f32(x6 + ox + e * std::cos(n)), m1y = f32(y6 + oy + e * std::sin(n));

@@ -48,9 +48,8 @@ void chord_on_plan(Sheet& s, const Design& d, int r, int a, bool copy, int icolo
 // of the three dots in order.
 void ladder(Sheet& s, const Design& d, int r, int a, int q, bool copy, const int (&col)[3]) {
     const int j = d.jcon(r, a, q);
-    const double dx = d.u(r, j - 1, ribcontour) - d.u(r, j + 1, ribcontour);
-    const double dy = d.v(r, j - 1, ribcontour) - d.v(r, j + 1, ribcontour);
-    const double n = (dx != 0.0 || dy != 0.0) ? std::atan(dy / dx) : 0.0;
+    const double n = slope_angle(d.u(r, j + 1, ribcontour), d.v(r, j + 1, ribcontour), d.u(r, j - 1, ribcontour),
+                                 d.v(r, j - 1, ribcontour));
     const double ox = -std::sin(n), oy = std::cos(n);
     const double x = d.ucnt(r, a, q), y = d.vcnt(r, a, q), w = d.markinset;
     rib_plan_dot(s, d, r, copy, f32(x + w * ox), f32(y + w * oy), col[0]);
@@ -62,7 +61,7 @@ void ladder(Sheet& s, const Design& d, int r, int a, int q, bool copy, const int
 // from its ends; colour 3.
 void chord_marks(Sheet& s, const Design& d, int r, int a, bool inset) {
     const double x9 = d.ucnt(r, a, 9), y9 = d.vcnt(r, a, 9), x11 = d.ucnt(r, a, 11), y11 = d.vcnt(r, a, 11);
-    const double n = (x11 != x9 || y11 != y9) ? std::atan((y11 - y9) / (x11 - x9)) : 0.0;
+    const double n = slope_angle(x9, y9, x11, y11);
     const double w = d.markinset, e = inset ? 2.0 * w : 0.0;
     const double ox = -std::sin(n) * w, oy = std::cos(n) * w;
     rib_plan_dot(s, d, r, true, x9 + ox + e * std::cos(n), y9 + oy + e * std::sin(n), 3);

@@ -36,7 +36,7 @@ void attachment_marks(Sheet& sh, const Design& d, int r, int s, double h, int ic
         cp(6, x6, y6);
         cp(8, x8, y8);
         rib_plan_segment_both(sh, d, r, x6, y6, x8, y8, icolor);
-        const double n = (x8 != x6 || y8 != y6) ? std::atan((y8 - y6) / (x8 - x6)) : 0.0;
+        const double n = slope_angle(x6, y6, x8, y8);
         const double ox = -std::sin(n), oy = std::cos(n);
         const double w = d.markinset;
         const double ax = f32(x6 + w * ox), ay = f32(y6 + w * oy);

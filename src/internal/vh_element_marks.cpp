@@ -22,7 +22,7 @@ void foot_marks(Sheet& s, const Design& d, int r, int a, int icolor) {
 void upper_marks(Sheet& s, const Design& d, int r, int a, int c6, int c8) {
     const double x6 = d.ucnt(r, a, 6), y6 = d.vcnt(r, a, 6), x8 = d.ucnt(r, a, 8), y8 = d.vcnt(r, a, 8);
     rib_plan_segment_both(s, d, r, x6, y6, x8, y8, 30);
-    const double n = (x8 != x6 || y8 != y6) ? std::atan((y8 - y6) / (x8 - x6)) : 0.0;
+    const double n = slope_angle(x6, y6, x8, y8);
     const double ox = -std::sin(n) * d.markinset, oy = std::cos(n) * d.markinset;
     const double mx[2] = {f32(x6 + ox), f32(x8 + ox)};
     const double my[2] = {f32(y6 + oy), f32(y8 + oy)};
