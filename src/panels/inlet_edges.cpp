@@ -37,15 +37,6 @@ InletLaw inlet_law(const Design& d, int i, int ribrow) {
     return law;
 }
 
-void place(Design& d, int i, int j, int ls, int lc, double bu, double bv, double w, double nu, double nv,
-           double allow) {
-    const double su = bu + w * nu, sv = bv + w * nv;
-    d.u(i, j, ls) = su;
-    d.v(i, j, ls) = sv;
-    d.u(i, j, lc) = su + allow * nu;
-    d.v(i, j, lc) = sv + allow * nv;
-}
-
 // Left inlet edge of cell i: running length from the upper lip, widths (0 where the law gives
 // 0.001 cm or less), seam and cut points at the start of each inlet strip on the outward normal;
 // the two lip points again with the normal (-sin t, cos t) of their strip.
@@ -62,13 +53,13 @@ void left_inlet_edge(Design& d, int i, const InletLaw& law, double allow) {
     }
     for (int j = np2; j <= np5; ++j) {
         const SideDir sd = side_dir(d.pl2x(i, j) - d.pl1x(i, j), d.pl2y(i, j) - d.pl1y(i, j), -1);
-        place(d, i, j, seaml, cutl, d.pl1x(i, j), d.pl1y(i, j), d.v(i, j, tensionl), sd.sx * sd.sina,
-              sd.sy * sd.cosa, allow);
+        place_seam_point(d, i, j, seaml, cutl, d.pl1x(i, j), d.pl1y(i, j), d.v(i, j, tensionl), sd.sx * sd.sina,
+                         sd.sy * sd.cosa, allow);
     }
     for (int j : {np2, np5}) {
         const double t = abs_slope_angle(d.pl2x(i, j) - d.pl1x(i, j), d.pl2y(i, j) - d.pl1y(i, j));
-        place(d, i, j, seaml, cutl, d.pl1x(i, j), d.pl1y(i, j), d.v(i, j, tensionl), -std::sin(t), std::cos(t),
-              allow);
+        place_seam_point(d, i, j, seaml, cutl, d.pl1x(i, j), d.pl1y(i, j), d.v(i, j, tensionl), -std::sin(t),
+                         std::cos(t), allow);
     }
 }
 
@@ -83,12 +74,12 @@ void right_inlet_edge(Design& d, int i, const InletLaw& law, double allow) {
     for (int j = np2; j <= np5 - 1; ++j) d.v(i, j + 1, tensionr) = law.at(d.u(i, j + 1, tensionr));
     for (int j = np2; j <= np5 - 1; ++j) {
         const double t = abs_slope_angle(d.pr2x(i, j) - d.pr1x(i, j), d.pr2y(i, j) - d.pr1y(i, j));
-        place(d, i, j + 1, seamr, cutr, d.pr2x(i, j), d.pr2y(i, j), d.v(i, j + 1, tensionr), std::sin(t),
-              -std::cos(t), allow);
+        place_seam_point(d, i, j + 1, seamr, cutr, d.pr2x(i, j), d.pr2y(i, j), d.v(i, j + 1, tensionr),
+                         std::sin(t), -std::cos(t), allow);
     }
     const double t = abs_slope_angle(d.pr2x(i, np2) - d.pr1x(i, np2), d.pr2y(i, np2) - d.pr1y(i, np2));
-    place(d, i, np2, seamr, cutr, d.pr1x(i, np2), d.pr1y(i, np2), d.v(i, np2, tensionr), std::sin(t), -std::cos(t),
-          allow);
+    place_seam_point(d, i, np2, seamr, cutr, d.pr1x(i, np2), d.pr1y(i, np2), d.v(i, np2, tensionr), std::sin(t),
+                     -std::cos(t), allow);
 }
 
 // Cell i's inlet edges, developed in layers 9 to 12 of its row and stored in ufv/vfv. The points of

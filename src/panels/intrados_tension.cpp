@@ -33,12 +33,7 @@ void law6_intrados_edge(Design& d, int i, int side, const TensionLaw6& law) {
         const double t = abs_slope_angle(x2(i, jseg) - x1(i, jseg), y2(i, jseg) - y1(i, jseg));
         const double nu = left ? -std::sin(t) : std::sin(t);
         const double nv = left ? std::cos(t) : -std::cos(t);
-        const double w = d.v(i, p, lt);
-        const double su = bu + w * nu, sv = bv + w * nv;
-        d.u(i, p, ls) = su;
-        d.v(i, p, ls) = sv;
-        d.u(i, p, lc) = su + allow * nu;
-        d.v(i, p, lc) = sv + allow * nv;
+        place_seam_point(d, i, p, ls, lc, bu, bv, d.v(i, p, lt), nu, nv, allow);
     };
     for (int j = np5; j <= np1 - 1; ++j) put(j + 1, x2(i, j), y2(i, j), j);
     put(np5, x1(i, np5), y1(i, np5), np5);

@@ -86,11 +86,8 @@ void draw_midcell_airfoils(Design& d, Sheet& s);
 // The mini-rib of panel i drawn as a line from the trailing edge into the panel, with its end
 // marks (isurf 1 the extrados, 2 the intrados), from the origin (x0, y0) with the row shift t added
 // to every plotted y; nothing when the cell has no mini-rib. The plotter marks' radius goes to
-// rmark (the design's marksize in the first form).
+// rmark.
 void draw_minirib_line(const Design& d, Sheet& s, int i, int isurf, double x0, double y0, double t, double& rmark);
-inline void draw_minirib_line(Design& d, Sheet& s, int i, int isurf, double x0, double y0, double t = 0.0) {
-    draw_minirib_line(d, s, i, isurf, x0, y0, t, d.marksize);
-}
 
 // Panels icell0..m-1 drawn by draw(d, s, i, keep) several at a time, each into its own stream and
 // marks, their records reaching s in panel order. In panel order too, marksize takes the radius of

@@ -39,6 +39,11 @@ double edge_length(const Table3<double>& u, const Table3<double>& v, int row, in
 // Distance between point j of seaml and point j of seamr of row i: the panel width there.
 double seam_gap(const Design& d, int i, int j);
 
+// Point j of row i placed from the base point (bu, bv) along the unit normal (nu, nv): the seam
+// point (layer ls) at the extra width w, the cut point (layer lc) a further allowance `allow` out.
+void place_seam_point(Design& d, int i, int j, int ls, int lc, double bu, double bv, double w, double nu, double nv,
+                      double allow);
+
 // Rebuilds the points of one edge (layer of row `row`) from the fixed point jfix to jend (either
 // sense): the segments are all taken first, each as in edge_segment; each is then scaled by f and
 // its angle t becomes t + turn sx sy, and the points are laid again one after the other from jfix.

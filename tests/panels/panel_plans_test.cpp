@@ -391,7 +391,7 @@ test::Ent minirib_line(int isurf, const MiniRib& g, std::vector<test::Ent>* all 
         d->v(1, km, l) = g.mv;
     }
     Sheet s;
-    draw_minirib_line(*d, s, 1, isurf, 100.0, 500.0);
+    draw_minirib_line(*d, s, 1, isurf, 100.0, 500.0, 0.0, d->marksize);
     const auto e = test::entities_of(s.str());
     if (all) *all = e;
     return e.empty() ? test::Ent{} : e[0];
@@ -498,14 +498,14 @@ TEST(MiniRibLine, NoLineWithoutAMiniRib) {
         d->rib(2, minirib) = mr;
         d->mribjup(2) = 3;
         Sheet s;
-        draw_minirib_line(*d, s, 1, 1, 0.0, 0.0);
+        draw_minirib_line(*d, s, 1, 1, 0.0, 0.0, 0.0, d->marksize);
         EXPECT_TRUE(s.str().empty()) << mr;
     }
     auto d = std::make_unique<Design>();  // the rib plans could not build it: no end point
     test::wing(*d);
     d->rib(2, minirib) = 30.0;
     Sheet s;
-    draw_minirib_line(*d, s, 1, 1, 0.0, 0.0);
+    draw_minirib_line(*d, s, 1, 1, 0.0, 0.0, 0.0, d->marksize);
     EXPECT_TRUE(s.str().empty());
 }
 
