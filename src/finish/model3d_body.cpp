@@ -21,12 +21,14 @@ struct Wire {
     void mirror(double x1, double y1, double z1, double x2, double y2, double z2, int c) const {
         line3d(m, -x1, y1, z1, -x2, y2, z2, c);
     }
-    // Skin point (i1, j1) to skin point (i2, j2), then its mirror.
-    void points(int i1, int j1, int i2, int j2, int c) const {
-        const double x1 = d.x(i1, j1), y1 = d.y(i1, j1), z1 = d.z(i1, j1);
-        const double x2 = d.x(i2, j2), y2 = d.y(i2, j2), z2 = d.z(i2, j2);
+    // The line, then its mirror.
+    void both(double x1, double y1, double z1, double x2, double y2, double z2, int c) const {
         line(x1, y1, z1, x2, y2, z2, c);
         mirror(x1, y1, z1, x2, y2, z2, c);
+    }
+    // Skin point (i1, j1) to skin point (i2, j2), then its mirror.
+    void points(int i1, int j1, int i2, int j2, int c) const {
+        both(d.x(i1, j1), d.y(i1, j1), d.z(i1, j1), d.x(i2, j2), d.y(i2, j2), d.z(i2, j2), c);
     }
 };
 
@@ -37,25 +39,23 @@ bool has_points(const Design& d, int i) { return d.airpts(i, 1) >= 1; }
 // rib 1) where span3don asks for them; the point counts are those of rib i for both ribs.
 void draw_rib(const Wire& w, int i) {
     const Design& d = w.d;
-    {
-        if (!has_points(d, i)) return;
-        const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
-        const bool span = has_points(d, i - 1);
-        const int cext = d.surf3dcol(1), cinl = d.surf3dcol(2), cint = d.surf3dcol(3);
-        for (int j = 1; j <= np2 - 1; ++j) w.points(i, j, i, j + 1, cext);
-        if (d.span3don(1) == 1 && span)
-            for (int j = 1; j <= np2 - 1; ++j) w.points(i - 1, j, i, j, cext);
-        if (d.wingtype == "ds" || d.wingtype == "ss") {
-            for (int j = np2; j <= np5 - 1; ++j) w.points(i, j, i, j + 1, cinl);
-            if (d.span3don(2) == 1 && span)
-                for (int j = np2; j <= np5 - 1; ++j) w.points(i - 1, j, i, j, cinl);
-        } else if (d.wingtype == "pc") {
-            w.points(i, np2, i, np5, cinl);
-        }
-        for (int j = np5; j <= np1 - 1; ++j) w.points(i, j, i, j + 1, cint);
-        if (d.span3don(3) == 1 && span)
-            for (int j = np5; j <= np1 - 1; ++j) w.points(i - 1, j, i, j, cint);
+    if (!has_points(d, i)) return;
+    const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+    const bool span = has_points(d, i - 1);
+    const int cext = d.surf3dcol(1), cinl = d.surf3dcol(2), cint = d.surf3dcol(3);
+    for (int j = 1; j <= np2 - 1; ++j) w.points(i, j, i, j + 1, cext);
+    if (d.span3don(1) == 1 && span)
+        for (int j = 1; j <= np2 - 1; ++j) w.points(i - 1, j, i, j, cext);
+    if (d.wingtype == "ds" || d.wingtype == "ss") {
+        for (int j = np2; j <= np5 - 1; ++j) w.points(i, j, i, j + 1, cinl);
+        if (d.span3don(2) == 1 && span)
+            for (int j = np2; j <= np5 - 1; ++j) w.points(i - 1, j, i, j, cinl);
+    } else if (d.wingtype == "pc") {
+        w.points(i, np2, i, np5, cinl);
     }
+    for (int j = np5; j <= np1 - 1; ++j) w.points(i, j, i, j + 1, cint);
+    if (d.span3don(3) == 1 && span)
+        for (int j = np5; j <= np1 - 1; ++j) w.points(i - 1, j, i, j, cint);
 }
 
 // Step 2: the trailing edge from rib to rib, then once across the centre.
@@ -122,8 +122,7 @@ void draw_lines(const Wire& w) {
         const int c = n <= d.nmainlines ? d.colours(p + 10) : d.colours(16);
         const double x1 = d.x1line(row, o), y1 = d.y1line(row, o), z1 = d.z1line(row, o);
         const double x2 = d.x2line(row, o), y2 = d.y2line(row, o), z2 = d.z2line(row, o);
-        w.line(x1, y1, z1, x2, y2, z2, c);
-        w.mirror(x1, y1, z1, x2, y2, z2, c);
+        w.both(x1, y1, z1, x2, y2, z2, c);
     }
 }
 
@@ -136,12 +135,12 @@ void draw_type1_strips(const Wire& w) {
     for (int k = 1; k <= d.nhv; ++k) {
         if (d.hvribs(k, 2) != 1.0 || type1_row_skipped(d, k)) continue;
         const int i = hv_int(d, k, 3), a = hv_int(d, k, 4);
-        auto both = [&](double x1, double y1, double z1, double x2, double y2, double z2) {
+        auto mirror_then_line = [&](double x1, double y1, double z1, double x2, double y2, double z2) {
             w.mirror(x1, y1, z1, x2, y2, z2, 2);
             w.line(x1, y1, z1, x2, y2, z2, 2);
         };
         for (int p = 1; p <= 21; ++p) {
-            both(d.hx3(i, p, a), d.hy3(i, p, a), d.hz3(i, p, a), d.hx2(i, p, a), d.hy2(i, p, a), d.hz2(i, p, a));
+            mirror_then_line(d.hx3(i, p, a), d.hy3(i, p, a), d.hz3(i, p, a), d.hx2(i, p, a), d.hy2(i, p, a), d.hz2(i, p, a));
             if (p > 20) continue;
             const double c2[6] = {d.hx2(i, p, a), d.hy2(i, p, a), d.hz2(i, p, a),
                                   d.hx2(i, p + 1, a), d.hy2(i, p + 1, a), d.hz2(i, p + 1, a)};
@@ -165,18 +164,16 @@ void draw_section_curves(const Wire& w, int i) {
         int row, layer, colour;
     };
     const Curve curves[2] = {{1, midcell3d, 7}, {2, bulge3d, 4}};
-    {
-        if (!has_points(d, i)) return;
-        const int n = d.wingtype == "ss" ? d.airpts(i, 5) - 1 : d.airpts(i, 1) - 1;
-        for (const Curve& cv : curves) {
-            if (d.curve3d(cv.row, 1) != 1 || i < d.curve3d(cv.row, 2) || i > d.curve3d(cv.row, 3)) continue;
-            const bool mirrored = d.curve3d(cv.row, 4) == 0;
-            for (int j = 1; j <= n; ++j) {
-                const double x1 = d.u(i, j, cv.layer), y1 = d.v(i, j, cv.layer), z1 = d.w(i, j, cv.layer);
-                const double x2 = d.u(i, j + 1, cv.layer), y2 = d.v(i, j + 1, cv.layer), z2 = d.w(i, j + 1, cv.layer);
-                w.line(x1, y1, z1, x2, y2, z2, cv.colour);
-                if (mirrored) w.mirror(x1, y1, z1, x2, y2, z2, cv.colour);
-            }
+    if (!has_points(d, i)) return;
+    const int n = d.wingtype == "ss" ? d.airpts(i, 5) - 1 : d.airpts(i, 1) - 1;
+    for (const Curve& cv : curves) {
+        if (d.curve3d(cv.row, 1) != 1 || i < d.curve3d(cv.row, 2) || i > d.curve3d(cv.row, 3)) continue;
+        const bool mirrored = d.curve3d(cv.row, 4) == 0;
+        for (int j = 1; j <= n; ++j) {
+            const double x1 = d.u(i, j, cv.layer), y1 = d.v(i, j, cv.layer), z1 = d.w(i, j, cv.layer);
+            const double x2 = d.u(i, j + 1, cv.layer), y2 = d.v(i, j + 1, cv.layer), z2 = d.w(i, j + 1, cv.layer);
+            w.line(x1, y1, z1, x2, y2, z2, cv.colour);
+            if (mirrored) w.mirror(x1, y1, z1, x2, y2, z2, cv.colour);
         }
     }
 }

@@ -15,26 +15,24 @@ double list_y(float acc, double l, double titley) { return static_cast<double>(a
 void box11_data(const Design& d, Sheet& sheet, double x0, double y0) {
     const double l = d.sheetscale;
     const double x1 = x0 + 170.0;
-    txt(sheet, x0, y0 - 300.0 * l, 10.0, 0.0, d.brand, 7);
-    txt(sheet, x1, y0 - 300.0 * l, 10.0, 0.0, d.model, 7);
-    std::string t;
-    txt(sheet, x0, y0 - 280.0 * l, 10.0, 0.0, "Flat area (m2) : ", 7);
-    Rec(t).F(d.flatarea, 5, 2);
-    txt(sheet, x1, y0 - 280.0 * l, 10.0, 0.0, t, 7);
-    t.clear();
-    txt(sheet, x0, y0 - 260.0 * l, 10.0, 0.0, "Flat span (m) : ", 7);
-    Rec(t).F(d.flatspan, 5, 2);
-    txt(sheet, x1, y0 - 260.0 * l, 10.0, 0.0, t, 7);
-    t.clear();
-    txt(sheet, x0, y0 - 240.0 * l, 10.0, 0.0, "Flat aspect ratio : ", 7);
-    Rec(t).F(d.flatar, 5, 2);
-    txt(sheet, x1, y0 - 240.0 * l, 10.0, 0.0, t, 7);
+    auto row = [&](double dy, const std::string& left, const std::string& right) {
+        txt(sheet, x0, y0 - dy * l, 10.0, 0.0, left, 7);
+        txt(sheet, x1, y0 - dy * l, 10.0, 0.0, right, 7);
+    };
+    auto real = [](double v) {
+        std::string t;
+        Rec(t).F(v, 5, 2);
+        return t;
+    };
+    row(300.0, d.brand, d.model);
+    row(280.0, "Flat area (m2) : ", real(d.flatarea));
+    row(260.0, "Flat span (m) : ", real(d.flatspan));
+    row(240.0, "Flat aspect ratio : ", real(d.flatar));
     // Rib 1 on the centre line: the zero-width centre cell is not counted.
     const int cells = d.rib(1, planx) <= static_cast<double>(0.01f) ? 2 * d.nhalfribs - 2 : 2 * d.nhalfribs - 1;
-    t.clear();
-    txt(sheet, x0, y0 - 220.0 * l, 10.0, 0.0, "Cells number : ", 7);
+    std::string t;
     Rec(t).I(cells, 3);
-    txt(sheet, x1, y0 - 220.0 * l, 10.0, 0.0, t, 7);
+    row(220.0, "Cells number : ", t);
 }
 
 // The edge names of a panel box: the leading edge at the top for the extrados boxes, the trailing

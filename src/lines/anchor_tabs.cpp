@@ -76,12 +76,13 @@ void anchor_tabs(Design& d, Model3d& m) {
         Pt3 apex{f.x + s * en.x + c * en.z, f.y + s * e1.x - c * e1.z, f.z + s * ef3.x + c * ef3.z};
         if (d.rib(r, minirib) == 0.0) apex = {d.u(r, a, anchor3d), d.v(r, a, anchor3d), d.w(r, a, anchor3d)};
         const bool keep = d.keeprowa == 1 && a == 1;
-        if (!keep) {
+        if (keep) {
+            apex = p3;
+        } else {
             edge(m, p3, apex, 1);
             edge(m, p1, apex, 2);
             edge(m, p2, apex, 2);
         }
-        if (keep) apex = p3;
         d.u(r, a, anchor3d) = apex.x;
         d.v(r, a, anchor3d) = apex.y;
         d.w(r, a, anchor3d) = apex.z;

@@ -8,7 +8,8 @@ namespace zcp {
 // single-surface wing a last-level suspension line first ends on its anchor as it now stands (the
 // tab apex), written back as the line's upper end. With elastic, the elongation under the line's
 // load: elong = lineload / 10 x linelen x elastk(plan, level) / 100 (elastk in % of the length per
-// 10 kg), none for the risers, and the cutting length linecut = linelen - elong.
+// 10 kg), none for the risers, and the cutting length linecut = linelen - elong; without (the brake
+// lines), the cutting length is the 3D length.
 void line_lengths(Design& d, int first, int last, bool elastic) {
     for (int n = first; n <= last; ++n) {
         const int p = d.linelist(n, 1), level = d.linelist(n, 2), order = d.linelist(n, 3);
@@ -23,7 +24,10 @@ void line_lengths(Design& d, int first, int last, bool elastic) {
         const double dy = d.y2line(row, order) - d.y1line(row, order);
         const double dz = d.z2line(row, order) - d.z1line(row, order);
         d.linelen(n) = std::sqrt(dx * dx + dy * dy + dz * dz);
-        if (!elastic) continue;
+        if (!elastic) {
+            d.linecut(n) = d.linelen(n);
+            continue;
+        }
         d.elong(n) = level == 1 ? 0.0 : d.lineload(n) / 10.0 * d.linelen(n) * d.elastk(p, level) / 100.0;
         d.linecut(n) = d.linelen(n) - d.elong(n);
     }

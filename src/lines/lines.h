@@ -96,11 +96,21 @@ void tab_angles(Design& d);
 // and moves the anchor (anchor3d) to the tab's apex.
 void anchor_tabs(Design& d, Model3d& m);
 // linelen of rows first..last from x1line..z2line; with elastic, the elongation elong under the
-// line's load and the cutting length linecut. "ss" last-level suspension lines end on anchor3d.
+// line's load and the cutting length linecut (the 3D length without elastic). "ss" last-level
+// suspension lines end on anchor3d.
 void line_lengths(Design& d, int first, int last, bool elastic);
-// Front view of rows first..last of linelist: x across from 1100 sheetscale + (plan - 1) 1260
-// sheetscale, z down from y0; colour colours(plan), or colours(6) for the brake lines.
-void draw_line_front_view(const Design& d, Sheet& s, int first, int last, double y0, bool brakes);
+// Origin of the front view of plan p's lines on the plan sheet: x at 1100 sheetscale + (p - 1) 1260
+// sheetscale (one box per plan), y at 1800 sheetscale for the suspension lines (boxes 3-2 to 3-5)
+// and 2690.95 sheetscale for the brake lines (box 4-5). The line labels stand in the same views.
+inline double line_view_x(const Design& d, int p) {
+    return 1100.0 * d.sheetscale + static_cast<double>(static_cast<float>(p - 1)) * 1260.0 * d.sheetscale;
+}
+inline double line_view_y(const Design& d, bool brakes) {
+    return (brakes ? static_cast<double>(2690.95f) : 1800.0) * d.sheetscale;
+}
+// Front view of rows first..last of linelist from the origin of its view, z down the sheet;
+// colour colours(plan), or colours(6) for the brake lines.
+void draw_line_front_view(const Design& d, Sheet& s, int first, int last, bool brakes);
 
 // ---------------------------------------------------------------- brakes
 

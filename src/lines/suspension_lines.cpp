@@ -35,10 +35,10 @@ void build_lines(Design& d, Sheet& sheet, Model3d& model) {
         anchor_tabs(d, model);
     }
     line_lengths(d, 1, d.nmainlines, true);
-    draw_line_front_view(d, sheet, 1, d.nmainlines, 1800.0 * d.sheetscale, false);
+    draw_line_front_view(d, sheet, 1, d.nmainlines, false);
 
     build_brake_lines(d);
-    draw_line_front_view(d, sheet, d.nmainlines + 1, d.nlines, 2690.949951171875 * d.sheetscale, true);
+    draw_line_front_view(d, sheet, d.nmainlines + 1, d.nlines, true);
     draw_brake_distribution(d, sheet);
 }
 

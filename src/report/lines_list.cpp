@@ -1,5 +1,6 @@
 #include "dxf/dxf.h"
 #include "format/record.h"
+#include "lines/lines.h"
 #include "report/report.h"
 
 namespace zcp {
@@ -83,21 +84,19 @@ void write_lines_list(Design& d, Sheet& sheet, std::string& out) {
 
     // The labels in the line-plan views: seven tenths of the way up each suspension line, at the
     // middle of each brake line.
-    const double ss = d.sheetscale;
     const double height = d.markstypes.typm3(mkribnum);
     for (int n = 1; n <= d.nlines; ++n) {
         const int p = d.linelist(n, 1), level = d.linelist(n, 2), o = d.linelist(n, 3);
         const int row = p + 10 * (level - 1);
         const double x1 = d.x1line(row, o), z1 = d.z1line(row, o);
         const double x2 = d.x2line(row, o), z2 = d.z2line(row, o);
-        const double e = static_cast<double>(static_cast<float>(p - 1)) * 1260.0 * ss;
+        const double x0 = line_view_x(d, p);
         if (n <= d.nmainlines) {
             const double f = static_cast<double>(0.7f);
-            txt(sheet, 1100.0 * ss + e + x1 + f * (x2 - x1), 1800.0 * ss + z1 + f * (z2 - z1), height, 0.0,
+            txt(sheet, x0 + x1 + f * (x2 - x1), line_view_y(d, false) + z1 + f * (z2 - z1), height, 0.0,
                 d.linelabel(n), 7);
         } else {
-            txt(sheet, 1100.0 * ss + e + (x1 + x2) / 2.0, static_cast<double>(2690.95f) * ss + (z1 + z2) / 2.0,
-                height, 0.0, d.linelabel(n), 7);
+            txt(sheet, x0 + (x1 + x2) / 2.0, line_view_y(d, true) + (z1 + z2) / 2.0, height, 0.0, d.linelabel(n), 7);
         }
     }
 }

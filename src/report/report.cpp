@@ -5,11 +5,8 @@ namespace zcp {
 
 // The report "zcp-out.txt" (sections 1 to 11; section 7 and the calage diagram of box 2-1 when the
 // calage variation is switched on), then the lines list "lines.txt" with the labels in the line
-// plans. The brake lines get no cutting length from the line geometry: both files show their 3D
-// length, in the line table of section 4 as in the lines list.
+// plans.
 void write_report(Design& d, Sheet& sheet, std::ostream& report, std::ostream& lines) {
-    for (int n = d.nmainlines + 1; n <= d.nlines; ++n) d.linecut(n) = d.linelen(n);
-
     std::string out;
     write_report_head(d, out);
     write_line_table(d, out);
