@@ -176,10 +176,11 @@ struct Design {
     Table3<double> sjoo{"sjoo", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 4}};
     Table3<double> x21{"x21", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 5}};
 
-    // Nylon rods on the ribs: the hand-over tables the rib plans fill for the rod group being drawn
-    // (row = group of the current set): intrados and extrados parts of a type-1 rod (columns 1..4
-    // used), pocket widths of a type-1 (rodw) and a type-2 (rodw2) rod in mm; the rod polylines of
-    // each rib (x in columns 1..n, y in 501..500+n, cm); and the rod lengths joncf(rib, set, group, 2).
+    // Nylon rods on the ribs: hand-over tables of the shape the rod builders and pocket drawings
+    // take (row = group of the current set; the rib plans fill a copy of their own for each rib):
+    // intrados and extrados parts of a type-1 rod (columns 1..4 used), pocket widths of a type-1
+    // (rodw) and a type-2 (rodw2) rod in mm; the rod polylines of each rib (x in columns 1..n, y in
+    // 501..500+n, cm); and the rod lengths joncf(rib, set, group, 2).
     Table2<double> rodlo{"rodlo", {0, 1}, {kMaxRodGroups, 10}};
     Table2<double> rodup{"rodup", {0, 1}, {kMaxRodGroups, 10}};
     Table2<double> rodw{"rodw", {0, 1}, {kMaxRodGroups, 4}};

@@ -29,8 +29,7 @@ struct RodHandOver {
 
 // Copies the values of set c, group a into the hand-over tables t: rodup, rodlo, rodw for a type-1
 // set, rodw2 for a type-2 set.
-template <class HandOver>
-void hand_over(const Design& d, HandOver& t, int type, int c, int a) {
+void hand_over(const Design& d, RodHandOver& t, int type, int c, int a) {
     if (type == 1) {
         for (int f = 1; f <= 4; ++f) {
             t.rodup(a, f) = d.xextraa(c, a, f);
@@ -70,10 +69,6 @@ void draw_rib_rods(Design& d, Sheet& s, int i, double x0, double y0) {
     });
     if (d.rib(i, mylargroup) != 0.0)
         mylars(s, d.markstypes, i, d.u, d.v, x0, y0, d.rib, d.mydef, d.airpts, d.sheetscale, d.wingtype);
-}
-
-void hand_over_rib_rods(Design& d, int i) {
-    for_each_rod(d, i, [&](int type, int c, int a) { hand_over(d, d, type, c, a); });
 }
 
 }  // namespace zcp

@@ -10,30 +10,25 @@ namespace zcp {
 // 1-2, 2-2, 1-4), the mini-rib of the cell on the rib's inner side, the outline (boxes 1-2 and
 // 2-2), the holes (box 1-2, colour 3), the rods and the nose mylar. Second loop: box 1-4 proper
 // (cut line, closures, holes). Writes minilenext, minilenint, mribjup, mribjlo, the "pc"
-// straight-bottom points of ribcut and the rod tables. A rib without points draws nothing.
+// straight-bottom points of ribcut and the rods (rodgroup, rodlength, xjonc, xjonc2, joncf). A rib
+// without points draws nothing.
 //
-// Each rib writes only its own rows and reads no row another rib of the same loop writes, so the
-// ribs are drawn on several cores; the design's rod hand-over tables, shared by all ribs, are
-// filled rib after rib in order.
+// Each rib writes only its own rows and reads no row another rib of the same loop writes (its rods
+// go through hand-over tables of its own), so the ribs are drawn on several cores.
 void draw_rib_plans(Design& d, Sheet& sheet) {
     if (d.wingtype == "pc")
         compute_in_parallel(1, d.nhalfribs, [&d](int i) {
             if (rib_has_points(d, i)) pc_straight_bottom(d, i);
         });
-    draw_in_order(
-        sheet, 1, d.nhalfribs,
-        [&d](int i, Sheet& s) {
-            const RibSlot slot = rib_slot(d, i);
-            if (!rib_has_points(d, i)) return;
-            draw_rib_numbers(d, s, i, slot);
-            draw_minirib(d, s, i, slot);
-            draw_rib_outline(d, s, i, slot);
-            draw_rib_holes(d, s, i, slot.x0, slot.y0, 3);
-            draw_rib_rods(d, s, i, slot.x0, slot.y0);
-        },
-        [&d](int i, Sheet&) {
-            if (rib_has_points(d, i)) hand_over_rib_rods(d, i);
-        });
+    draw_in_order(sheet, 1, d.nhalfribs, [&d](int i, Sheet& s) {
+        const RibSlot slot = rib_slot(d, i);
+        if (!rib_has_points(d, i)) return;
+        draw_rib_numbers(d, s, i, slot);
+        draw_minirib(d, s, i, slot);
+        draw_rib_outline(d, s, i, slot);
+        draw_rib_holes(d, s, i, slot.x0, slot.y0, 3);
+        draw_rib_rods(d, s, i, slot.x0, slot.y0);
+    });
     draw_in_order(sheet, 1, d.nhalfribs, [&d](int i, Sheet& s) {
         const RibSlot slot = rib_slot(d, i);
         const double x0 = 2530.0 * d.sheetscale + 700.0 * d.sheetscale + slot.colx;

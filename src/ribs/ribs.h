@@ -83,10 +83,6 @@ bool triangular_hole_points(double px, double py, double a, double b, double r, 
 // same time.
 void draw_rib_rods(Design& d, Sheet& s, int i, double x0, double y0);
 
-// Fills the design's hand-over tables rodup, rodlo, rodw and rodw2 as rib i's rods leave them
-// (group by group in draw_rib_rods' order); run rib after rib, they end as after the plain loop.
-void hand_over_rib_rods(Design& d, int i);
-
 // Box 1-4 proper for rib i: dot-code number, cut outline, trailing-edge closures, holes (colour 1).
 void draw_rib_cut_copy(const Design& d, Sheet& s, int i, double x0, double y0);
 

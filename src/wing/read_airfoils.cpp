@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "dxf/in_order.h"
 #include "input/freereader.h"
@@ -57,21 +55,20 @@ void read_airfoil(FreeReader& r, Design& d, int i) {
 // file and the rib (the first such rib in rib order). Each rib reads its own file into its own
 // rows, so the ribs are read on several cores.
 void read_airfoil_files(Design& d) {
-    std::vector<char> read(static_cast<std::size_t>(std::max(d.nhalfribs, 0) + 1), 0);
-    compute_in_parallel(1, d.nhalfribs, [&d, &read](int i) {
+    compute_in_parallel(1, d.nhalfribs, [&d](int i) {
         const std::string& field = d.airfname(i);
         if (!is_airfoil_name(field)) return;
         const std::string name = field.substr(0, field.find_last_not_of(' ') + 1);
         try {
             FreeReader r = FreeReader::open(name);
-            read[static_cast<std::size_t>(i)] = 1;
             read_airfoil(r, d, i);
         } catch (const InputError& e) {
             throw InputError(std::string(e.what()) + " (airfoil file of rib " + std::to_string(i) + ")");
         }
     });
-    for (const char r : read)
-        if (r) {
+    // Every rib with an airfoil name has been read once the loop returns.
+    for (int i = 1; i <= d.nhalfribs; ++i)
+        if (is_airfoil_name(d.airfname(i))) {
             for (int k = 1; k <= 5; ++k) d.airpts(0, k) = d.airpts(1, k);
             break;
         }
