@@ -86,7 +86,9 @@ TEST(DxfPointg, RadiusIsWrittenBackWhateverTheStyle) {
         EXPECT_EQ(rmark, static_cast<double>(0.1f) * c.size) << c.style;
         const auto e = parse_entities(s.str());
         ASSERT_EQ(e.size(), c.records) << c.style;
-        if (!e.empty()) EXPECT_EQ(e[0].name, c.first);
+        if (!e.empty()) {
+            EXPECT_EQ(e[0].name, c.first);
+        }
     }
     Marks m(2, 5, 2, 2.5);  // both marks of one point as circles: radii 0.1 typm2 and 0.1 typm5
     Sheet s;
@@ -219,7 +221,9 @@ TEST(DxfRomanoparc, StartAlongTheArc) {
         ASSERT_EQ(st.size(), 2u);
         EXPECT_NEAR(st[0].first, c.x, c.tol) << c.idir << " " << c.fraction << " " << c.sag;
         EXPECT_NEAR(st[0].second, c.y, c.tol) << c.idir << " " << c.fraction << " " << c.sag;
-        if (c.fraction == 0.5) EXPECT_GT(std::fabs(st[0].second), 0.95 * std::fabs(c.y));
+        if (c.fraction == 0.5) {
+            EXPECT_GT(std::fabs(st[0].second), 0.95 * std::fabs(c.y));
+        }
         EXPECT_NEAR(st[1].first, st[0].first + 1260, 0.006);  // the copy, 2520 sheetscale to the right
         EXPECT_EQ(st[1].second, st[0].second);
         EXPECT_EQ(sag, c.sag);
