@@ -81,21 +81,24 @@ inline std::string largest_geometry() {
     o << "20.0 0.4 0.4\n";
     title("* 8. Calage", 1);
     o << "9.0\n*\n25.0\n*\n30.0\n*\n50.0\n*\n1400.0\n*\n42.0\n";
-    // Five plans of 100 paths of three levels, one path per rib on the plan's anchor row: 50 lines
-    // at level 3, 13 at level 2 and 4 at level 1 per plan.
+    // Five plans of 100 paths of three levels on the plan's anchor row: 50 lines at level 3, each
+    // shared by two paths that end on the same anchor (ribs 1 to 50), 13 at level 2 and 4 at level
+    // 1 per plan (the line tables hold 500 lines, each anchor needs one of its own).
     title("* 9. Line plans");
     o << "1.0\n5\n";
     for (int p = 1; p <= 5; ++p) {
         o << "100\n";
         for (int k = 1; k <= 100; ++k)
-            o << "3 1 " << (k + 24) / 25 << " 2 " << (k + 7) / 8 << " 3 " << (k + 1) / 2 << " 0 0 " << p << " " << k << "\n";
+            o << "3 1 " << (k + 24) / 25 << " 2 " << (k + 7) / 8 << " 3 " << (k + 1) / 2 << " 0 0 " << p << " "
+              << (k + 1) / 2 << "\n";
     }
     title("* 10. Brakes");
+    // 100 brake paths, each to its own place between two brake anchors.
     o << "190.0\n100\n";
     for (int k = 1; k <= 100; ++k) {
         char a[32];
         std::snprintf(a, sizeof a, "%.2f", 1.25 + 0.985 * (k - 1));
-        o << "3 1 " << (k + 24) / 25 << " 2 " << (k + 7) / 8 << " 3 " << (k + 1) / 2 << " 0 0 6 " << a << "\n";
+        o << "3 1 " << (k + 24) / 25 << " 2 " << (k + 4) / 5 << " 3 " << k << " 0 0 6 " << a << "\n";
     }
     o << "* brake distribution\n0.0 30.0 55.0 80.0 100.0\n0.0 3.0 8.0 15.0 24.0\n";
     title("* 11. Ramifications length");

@@ -228,7 +228,7 @@ void write_sheet_texts(Design& d, Sheet& sheet) {
                     const int p = c - 1;
                     if (d.nplans >= p) {
                         if (d.nplans == p) d.firstline(p + 1) = d.nmainlines + 1;
-                        line_list(d, sheet, x, y, p == 1 ? 1 : d.firstline(p), d.firstline(p + 1) - 1);
+                        line_list(d, sheet, x, y, d.firstline(p), d.firstline(p + 1) - 1);
                     }
                     break;
                 }

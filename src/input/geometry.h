@@ -14,6 +14,10 @@ void read_geometry(FreeReader& r, Design& d, std::ostream& console);
 void read_header(FreeReader& r, Design& d);
 void read_sections_01_03(FreeReader& r, Design& d, std::ostream& console);
 void read_sections_04_12(FreeReader& r, Design& d, std::ostream& console);
+// Sections 09 and 10: the line plans and the brake paths, each path checked against the wing it
+// hangs from.
+void read_line_plans(FreeReader& r, Design& d);
+void read_brakes(FreeReader& r, Design& d);
 void read_sections_15_23(FreeReader& r, Design& d, std::ostream& console);
 void read_sections_24_31(FreeReader& r, Design& d, std::ostream& console);
 

@@ -3,7 +3,7 @@
 namespace zcp {
 
 // The brake lines after the suspension lines. The distinct lines of plan nplans + 1 follow row
-// nmainlines (every pair read, share count from 1) up to nlines. Each brake path's anchor lies the
+// nmainlines up to nlines. Each brake path's anchor lies the
 // fraction f of brkanchor of the way from its rib's brake anchor to the next rib's (the tip rib's
 // own anchor at the tip), each path from the ribs' own anchors, kept in brkpoint; a path anchored on
 // another row than the brake row ends on that anchor. A line heads for the mean of the anchors of
@@ -15,7 +15,7 @@ void build_brake_lines(Design& d) {
     const int npaths = d.nlpaths(p);
     LineScan scan;
     scan.n = d.nmainlines;
-    list_distinct_lines(d, p, true, scan);
+    list_distinct_lines(d, p, scan);
     d.nlines = scan.n;
     if (npaths == 0) return;
 

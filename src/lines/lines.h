@@ -38,21 +38,46 @@ void draw_trim_figure(const Design& d, Sheet& s);
 
 // ---------------------------------------------------------------- distinct lines
 
-// State of the distinct-line scan that runs over the plans one after another: the row counter, the
-// share counter and the level and order pairs last compared (a path of five levels compares the
-// pair compared before it).
+// A run of consecutive paths first..last of one plan that meet the same line (level, order) at
+// level position k: the run gives the line one row of linelist.
+struct LineRun {
+    int k = 0, level = 0, order = 0, first = 0, last = 0;
+};
+// Calls fn(run) for every run of plan p, by level position 1..4 and then by path: a path without a
+// line at k (level or order 0) ends the run before it and belongs to none.
+template <class Fn>
+void for_each_line_run(const Design& d, int p, Fn&& fn) {
+    const int npaths = d.nlpaths(p);
+    for (int k = 1; k <= 4; ++k) {
+        LineRun run;
+        run.k = k;
+        for (int b = 1; b <= npaths + 1; ++b) {
+            const int level = b <= npaths ? d.mc(p, b, 2 * k) : 0;
+            const int order = b <= npaths ? d.mc(p, b, 2 * k + 1) : 0;
+            const bool line = level != 0 && order != 0;
+            if (run.first != 0 && line && level == run.level && order == run.order) {
+                run.last = b;
+                continue;
+            }
+            if (run.first != 0) fn(static_cast<const LineRun&>(run));
+            run.first = run.last = line ? b : 0;
+            run.level = level;
+            run.order = order;
+        }
+    }
+}
+
+// State of the distinct-line scan that runs over the plans one after another: the row counter and
+// the path each row of linelist was recorded from (index = row).
 struct LineScan {
     int n = 0;
-    int share = 1;
-    int l1 = 0, o1 = 0, l2 = 0, o2 = 0;
-    // Path each row of linelist was recorded from (index = row).
     std::vector<int> frompath = std::vector<int>(kMaxLines + 1, 0);
 };
-// Appends the distinct lines of plan p to linelist, by level position 1..4 and then by path: a run
-// of consecutive paths through the same line gives one row with the run's length as its share
-// count. every_pair reads the pairs of every path (the brakes); otherwise a pair is read only when
-// its first path has at most four levels. A plan of one path lists that path's lines.
-void list_distinct_lines(Design& d, int p, bool every_pair, LineScan& scan);
+// Appends the distinct lines of plan p to linelist, by level position 1..4 and then by path: each
+// run of consecutive paths through the same line gives one row, recorded from the run's last path,
+// with the run's length as its share count. The same line met again after other paths gives a
+// second row (the reader refuses such plans). Paths have at most four levels.
+void list_distinct_lines(Design& d, int p, LineScan& scan);
 
 // Whether path b of plan p meets the line (level, order) at one of its level positions 1..4.
 bool path_meets_line(const Design& d, int p, int b, int level, int order);

@@ -38,7 +38,8 @@ int parent_order(Design& d, const LineSet& set, int p, int level, int order) {
 // path; otherwise it heads for the centroid of its anchors: a level-2 line with the length left by
 // the distance to the centroid less the ramification length of its path (ramif column 2 of row
 // ramif3 or ramif4), the level-3 line of a 4-level path with the difference of the two ramification
-// lengths of row ramif4. Lines of paths of other lengths, and lines of a fifth level, are not placed.
+// lengths of row ramif4. The reader lets through paths of one to four levels only, each line at the
+// position of its level.
 void place_lines(Design& d, const LineSet& set) {
     for (int level = 1; level <= 4; ++level) {
         for (int n = set.first; n <= set.last; ++n) {

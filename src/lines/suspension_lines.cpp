@@ -9,7 +9,7 @@ namespace zcp {
 // plans (boxes 3-2 to 3-5); then the brake lines, their front view and box 4-3.
 void build_lines(Design& d, Sheet& sheet, Model3d& model) {
     LineScan scan;
-    for (int p = 1; p <= d.nplans; ++p) list_distinct_lines(d, p, false, scan);
+    for (int p = 1; p <= d.nplans; ++p) list_distinct_lines(d, p, scan);
     d.nmainlines = scan.n;
     d.nlines = scan.n;
     place_anchors_3d(d);

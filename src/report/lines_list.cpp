@@ -62,10 +62,10 @@ void write_lines_list(Design& d, Sheet& sheet, std::string& out) {
         d.linelabel(n) = line_label(p, level, o, pl, row, b, n > d.nmainlines);
         if (row == 6) d.linecut(n) = d.linelen(n);
 
-        if (n == 1) {
-            d.firstline(1) = 1;
-            heading(kPlanHeadings[0]);
-        } else if (p > d.linelist(n - 1, 1) && p >= 2 && p <= 5 && (p <= 3 || n <= d.nmainlines)) {
+        // A plan's heading stands above its first line, the first plan's too: a plan without lines
+        // gets no heading and the next plan's lines keep their own.
+        const int before = n == 1 ? 0 : d.linelist(n - 1, 1);
+        if (p > before && p >= 1 && p <= 5 && (p <= 3 || n <= d.nmainlines)) {
             d.firstline(p) = n;
             heading(kPlanHeadings[p - 1]);
         }

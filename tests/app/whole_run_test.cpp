@@ -284,7 +284,9 @@ TEST_P(BadGeometry, EndsTheRunWithOneMessageNamingFileAndLine) {
     EXPECT_NE(err[0].find("zephyrcanopus.txt:" + std::to_string(bad) + ":"), std::string::npos) << err[0];
     for (const char* w : c.words) EXPECT_NE(err[0].find(w), std::string::npos) << err[0] << " should name " << w;
     EXPECT_EQ(r.out.find("All data read!"), std::string::npos);
+    EXPECT_EQ(r.out.find("OK,"), std::string::npos);
     EXPECT_GT(fs::file_size(dir.path() / "zephyrcanopus.dxf"), 0u);
+    EXPECT_EQ(fs::file_size(dir.path() / "lines.txt"), 0u) << "no lines list for a refused wing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -296,6 +298,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"holes over capacity", "* 4. Airfoil holes", 5, "21", {"21", "20"}},
         BadInput{"hole group rib outside the table", "* 4. Airfoil holes", 3, "150", {"150", "100"}},
         BadInput{"line plans over capacity", "* 9. Line plans", 3, "6", {"6", "0..5"}},
+        BadInput{"line path of five levels", "* 9. Line plans", 6, "5 1 1 2 1 3 2 4 1 5 1 1 2",
+                 {"section 09: plan A, path 2: number of levels = 5"}},
+        BadInput{"anchor row beyond the rib's anchors", "* 9. Line plans", 6, "3 1 1 2 1 3 2 0 0 5 2",
+                 {"plan A, path 2: anchor row = 5", "4 anchors of rib 2"}},
+        BadInput{"brake anchor beyond the tip", "* 10. Brakes", 4, "3 1 1 2 1 3 1 0 0 6 22.0",
+                 {"section 10: brake path 1: brake anchor = 22", "ribs 1..21"}},
         BadInput{"section-12 rows over capacity", "* 12. H V and VH ribs", 2, "201", {"201", "200"}}),
     [](const ::testing::TestParamInfo<BadInput>& i) {
         std::string n = i.param.what;

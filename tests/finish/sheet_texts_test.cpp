@@ -192,6 +192,15 @@ TEST(SheetTexts, RodsList) {
                     .empty());
 }
 
+// The lines list (which sets the first line of every plan), then the sheet texts: the texts.
+std::vector<Text> texts_after_lines_list(Design& d, std::string& list) {
+    Sheet labels;
+    write_lines_list(d, labels, list);
+    Sheet sheet;
+    write_sheet_texts(d, sheet);
+    return texts(sheet);
+}
+
 // The line lists of 1 to 5 line plans (each plan holding two lines) and the brake lines: plan E is
 // listed in no box.
 TEST(SheetTexts, LineListsForOneToFivePlans) {
@@ -203,12 +212,8 @@ TEST(SheetTexts, LineListsForOneToFivePlans) {
             for (int o = 1; o <= 2; ++o) add_line(*d, p, 2, o, 100.0 * p + o);
         d->nmainlines = d->nlines;
         add_line(*d, nplans + 1, 2, 1, 80.0);
-        Sheet sheet;
         std::string list;
-        write_lines_list(*d, sheet, list);
-        Sheet s2;
-        write_sheet_texts(*d, s2);
-        const auto t = texts(s2);
+        const auto t = texts_after_lines_list(*d, list);
         for (int p = 1; p <= 4; ++p) {
             const auto got = between(t, kBoxes[p - 1], kBoxes[p]);
             std::vector<std::string> want;
@@ -232,31 +237,37 @@ TEST(SheetTexts, LineListsForOneToFivePlans) {
     }
 }
 
-// Plan B without lines between plans A and C: box 3-3 lists nothing, boxes 3-2 and 3-4 list their
-// own lines from their places.
+// One of three plans without lines, the first, a middle or the last one: its box lists nothing, the
+// other boxes list their own lines from their places, and the lines list has no heading for it.
 TEST(SheetTexts, AnEmptyPlanListsNothingAndShiftsNothing) {
-    auto d = wing(3);
-    d->nplans = 3;
-    add_line(*d, 1, 2, 1, 101.0);
-    add_line(*d, 3, 2, 1, 301.0);
-    add_line(*d, 3, 2, 2, 302.0);
-    d->nmainlines = 3;
-    add_line(*d, 4, 2, 1, 80.0);
-    Sheet sheet;
-    std::string list;
-    write_lines_list(*d, sheet, list);
-    Sheet s2;
-    write_sheet_texts(*d, s2);
-    const auto t = texts(s2);
-    EXPECT_EQ(between(t, "3-2 LINES A", "3-3 LINES B"),
-              (std::vector<std::string>{"Line - Label - Length", "  1   2A1    101.0"}));
-    EXPECT_EQ(between(t, "3-3 LINES B", "3-4 LINES C"), (std::vector<std::string>{"Line - Label - Length"}));
-    EXPECT_EQ(between(t, "3-4 LINES C", "3-5 LINES D"),
-              (std::vector<std::string>{"Line - Label - Length", "  2   2A1    301.0", "  3   2A2    302.0"}));
-    const Text* first = find(t, "  2   2A1    301.0");
-    ASSERT_NE(first, nullptr);
-    EXPECT_NEAR(first->y, 800.0 + 2 * 890.9500122070312 + 18.0 - 700.0, 0.006);
-    EXPECT_NEAR(first->x, 3 * 1260.0 - 500.0, 1e-9);
+    static const char* const kBoxes[] = {"3-2 LINES A", "3-3 LINES B", "3-4 LINES C", "3-5 LINES D"};
+    static const char* const kHeadings[] = {"\n Plan A\n\n", "\n Plan B\n\n", "\n Plan C\n\n"};
+    for (int empty = 1; empty <= 3; ++empty) {
+        auto d = wing(3);
+        d->nplans = 3;
+        for (int p = 1; p <= 3; ++p)
+            if (p != empty) add_line(*d, p, 2, 1, 100.0 * p + 1);
+        d->nmainlines = 2;
+        add_line(*d, 4, 2, 1, 80.0);
+        std::string list;
+        const auto t = texts_after_lines_list(*d, list);
+        int n = 0;
+        for (int p = 1; p <= 3; ++p) {
+            std::vector<std::string> want = {"Line - Label - Length"};
+            if (p != empty) {
+                char row[32];
+                std::snprintf(row, sizeof row, "%3d   2A1    %5.1f", ++n, 100.0 * p + 1);
+                want.push_back(row);
+                const Text* at = find(t, row);
+                ASSERT_NE(at, nullptr) << row;
+                EXPECT_NEAR(at->y, 800.0 + 2 * 890.9500122070312 + 18.0 - 700.0, 0.006) << row;
+                EXPECT_NEAR(at->x, p * 1260.0 - 500.0, 1e-9) << row;
+            }
+            EXPECT_EQ(between(t, kBoxes[p - 1], kBoxes[p]), want) << "plan " << empty << " empty, box of plan " << p;
+            EXPECT_EQ(list.find(kHeadings[p - 1]) != std::string::npos, p != empty)
+                << "plan " << empty << " empty, heading of plan " << p << " in:\n" << list;
+        }
+    }
 }
 
 // Box 4-7: the notes, the widths (the V-rib width shown in mm from its value in cm; 1000 mm and

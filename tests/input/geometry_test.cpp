@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
@@ -166,21 +167,23 @@ TEST(Geometry, PathsBrakesAndRamifications) {
     g.wingscale = "2";
     g.s09 = "1\n1\n2\n"
             "3 1 1 2 1 3 1 0 0 1 2\n"
-            "5 1 1 2 1 3 1 4 1 5 1 1 3\n";
-    g.s10 = "100\n1\n3 1 1 2 1 3 1 0 0 1 7.25\nfree\n0 25 50 75 100\n0 5 10 15 20\n";
+            "4 1 1 2 1 3 2 4 1 1 3 7 7\n";  // items past the eleventh are not read
+    g.s10 = "100\n1\n3 1 1 2 1 3 1 0 0 1 2.25\nfree\n0 25 50 75 100\n0 5 10 15 20\n";
     auto d = read(g);
     EXPECT_EQ(d->nplans, 1);
     EXPECT_EQ(d->mc(1, 1, pathlevels), 3);
     EXPECT_EQ(d->mc(1, 1, anchrow), 1);
     EXPECT_EQ(d->mc(1, 1, anchrib), 2);
     EXPECT_EQ(d->mc(1, 1, 10), 0);
-    EXPECT_EQ(d->mc(1, 2, 10), 5);
-    EXPECT_EQ(d->mc(1, 2, 11), 1);
+    EXPECT_EQ(d->mc(1, 2, 8), 4);
+    EXPECT_EQ(d->mc(1, 2, 9), 1);
+    EXPECT_EQ(d->mc(1, 2, 10), 0);
+    EXPECT_EQ(d->mc(1, 2, anchrow), 1);
     EXPECT_EQ(d->mc(1, 2, anchrib), 3);
     EXPECT_EQ(d->brkmainlen, 200.0);
-    EXPECT_EQ(d->brkanchor(1, 1), 7.0);
+    EXPECT_EQ(d->brkanchor(1, 1), 2.0);
     EXPECT_EQ(d->brkanchor(1, 2), 0.25);
-    EXPECT_EQ(d->mc(2, 1, anchrib), 7);
+    EXPECT_EQ(d->mc(2, 1, anchrib), 2);
     EXPECT_EQ(d->brkdist(3, 2), 20.0);
     EXPECT_EQ(d->ramif(2, 3), 40.0);
     EXPECT_EQ(d->lineheight, 1300.0);
@@ -189,22 +192,138 @@ TEST(Geometry, PathsBrakesAndRamifications) {
     g.s09 = "1\n6\n";
     EXPECT_NE(error_of(g).find("section 09: number of line plans = 6 lies outside 0..5"), std::string::npos);
     g.s09 = "1\n5\n0\n0\n0\n0\n0\n";
+    g.s10 = GeometryText{}.s10;
     EXPECT_EQ(error_of(g), "");
+}
 
-    // A line level names a level row of the line tables (0 where a path has no line there): a
-    // level past 5 in a path or a brake path is refused before any row is formed from it.
-    const std::string s10 = g.s10;
-    g.s09 = "1\n1\n1\n3 1 1 6 1 3 1 0 0 1 2\n";
-    EXPECT_NE(error_of(g).find("section 09: line level = 6 lies outside 0..5"), std::string::npos);
-    g.s09 = "1\n1\n1\n3 1 1 2 1 3 1 0 0 1 2\n";
-    g.s10 = "100\n1\n3 1 1 255555555 1 3 1 0 0 1 7.25\nfree\n0 25 50 75 100\n0 5 10 15 20\n";
-    EXPECT_NE(error_of(g).find("section 10: line level = 255555555 lies outside 0..5"), std::string::npos);
-    g.s10 = s10;
+// The first item of section 09 in the default test file, and of section 10 after a section 09 of
+// `s09`.
+constexpr int kSection09 = 89;
+int section10_line(const std::string& s09) {
+    return kSection09 + static_cast<int>(std::count(s09.begin(), s09.end(), '\n')) + 3;
+}
 
-    // Brake paths need a riser to hang from.
+std::string brakes(const std::string& paths) {
+    const int n = static_cast<int>(std::count(paths.begin(), paths.end(), '\n'));
+    return "100\n" + std::to_string(n) + "\n" + paths + "free\n0 25 50 75 100\n0 5 10 15 20\n";
+}
+
+// Every path of sections 09 and 10 is checked against the wing (3 half ribs of 3 anchors each) as
+// it is read; a path the line stages cannot place ends the run at its line, naming the plan, the
+// path, the item and the value.
+TEST(Geometry, LinePathsTheStagesCannotPlace) {
+    const std::string plan = "1\n1\n2\n3 1 1 2 1 3 1 0 0 1 2\n";  // plan A, path 2 follows
+    const std::string p2 = "zephyrcanopus.txt:" + std::to_string(kSection09 + 4) + ": section 09: plan A, path 2: ";
+    const std::string b1 = "zephyrcanopus.txt:" + std::to_string(section10_line(plan + "x\n") + 2) +
+                           ": section 10: brake path 1: ";
+    const std::string b2 = "zephyrcanopus.txt:" + std::to_string(section10_line(plan + "x\n") + 3) +
+                           ": section 10: brake path 2: ";
+    struct Case {
+        std::string path;    // path 2 of plan A
+        std::string brake;   // or the brake paths after a valid plan A
+        std::string message;
+    };
+    const Case cases[] = {
+        {"5 1 1 2 1 3 1 4 1 5 1 1 3", "",
+         p2 + "number of levels = 5 lies outside 1..4 (a path of at most four levels is placed)"},
+        {"0 1 1 0 0 0 0 0 0 1 3", "", p2 + "number of levels = 0 lies outside 1..4 (a path of at most four levels is placed)"},
+        {"3 1 1 3 1 3 2 0 0 1 3", "", p2 + "line level at position 2 = 3, expected 2 (the path has 3 levels)"},
+        {"3 1 1 2 1 0 0 0 0 1 3", "", p2 + "line level at position 3 = 0, expected 3 (the path has 3 levels)"},
+        {"4 1 1 2 1 3 2 5 1 1 3", "", p2 + "line level at position 4 = 5, expected 4 (the path has 4 levels)"},
+        {"3 1 1 2 1 3 2 4 1 1 3", "", p2 + "line level at position 4 = 4 past the path's 3 levels, expected 0"},
+        {"3 1 1 2 1 3 101 0 0 1 3", "", p2 + "line order at level 3 = 101 lies outside 1..100"},
+        {"3 1 1 2 0 3 2 0 0 1 3", "", p2 + "line order at level 2 = 0 lies outside 1..100"},
+        {"3 1 1 2 1 3 2 0 0 4 3", "", p2 + "anchor row = 4 lies outside the 3 anchors of rib 3"},
+        {"3 1 1 2 1 3 2 0 0 6 3", "", p2 + "anchor row = 6 lies outside the 3 anchors of rib 3"},
+        {"3 1 1 2 1 3 2 0 0 0 3", "", p2 + "anchor row = 0 lies outside the 3 anchors of rib 3"},
+        {"3 1 1 2 1 3 2 0 0 1 4", "", p2 + "anchor rib = 4 lies outside the ribs 1..3 of the half wing"},
+        {"3 1 1 2 1 3 2 0 0 1 0", "", p2 + "anchor rib = 0 lies outside the ribs 1..3 of the half wing"},
+        // Paths that fit one by one but not together.
+        {"3 1 1 2 2 3 1 0 0 1 3", "", p2 + "line 3 of order 1 hangs from line 2 of order 1 in path 1 and from line 2 of "
+                                           "order 2 here"},
+        {"3 1 1 2 1 3 1 0 0 1 3", "", p2 + "line 3 of order 1 ends on anchor row 1 of rib 2 in path 1 and cannot end on "
+                                           "anchor row 1 of rib 3"},
+        {"4 1 1 2 1 3 1 4 1 1 3", "", p2 + "line 3 of order 1 ends on the anchor of path 1 and cannot carry this path's "
+                                           "lines above it"},
+        // Brake paths: anchored on the brake anchor (row 6) or a line anchor, between two ribs.
+        {"3 1 1 2 1 3 2 0 0 1 3", "3 1 1 2 1 3 1 0 0 6 3.5\n",
+         b1 + "brake anchor = 3.5 lies outside the ribs 1..3 of the half wing"},
+        {"3 1 1 2 1 3 2 0 0 1 3", "3 1 1 2 1 3 1 0 0 6 0.5\n",
+         b1 + "brake anchor = 0.5 lies outside the ribs 1..3 of the half wing"},
+        {"3 1 1 2 1 3 2 0 0 1 3", "3 1 1 2 1 3 1 0 0 6 5e9\n",
+         b1 + "brake anchor = 5000000000 lies outside the ribs 1..3 of the half wing"},
+        {"3 1 1 2 1 3 2 0 0 1 3", "3 1 1 2 1 3 1 0 0 7 2.5\n",
+         b1 + "anchor row = 7 lies outside the 3 anchors of rib 2 (and is not the brake anchor 6)"},
+        {"3 1 1 2 1 3 2 0 0 1 3", "5 1 1 2 1 3 1 4 1 5 1 6 2.5\n",
+         b1 + "number of levels = 5 lies outside 1..4 (a path of at most four levels is placed)"},
+        {"3 1 1 2 1 3 2 0 0 1 3", "3 1 1 2 1 3 1 0 0 6 2.5\n3 1 2 2 1 3 2 0 0 6 3\n",
+         b2 + "line 2 of order 1 hangs from line 1 of order 1 in path 1 and from line 1 of order 2 here"},
+        {"3 1 1 2 1 3 2 0 0 1 3", "2 1 1 2 1 0 0 0 0 6 2.25\n2 1 1 2 1 0 0 0 0 6 2.75\n",
+         b2 + "line 2 of order 1 ends on the brake anchor 2.25 in path 1 and cannot end on the brake anchor 2.75"},
+        {"3 1 1 2 1 3 2 0 0 1 3", "2 1 1 2 1 0 0 0 0 6 2.5\n2 1 1 2 2 0 0 0 0 6 3\n2 1 1 2 1 0 0 0 0 6 3\n",
+         "zephyrcanopus.txt:" + std::to_string(section10_line(plan + "x\n") + 4) +
+             ": section 10: brake path 3: line 2 of order 1 is met again after paths through other lines: the paths "
+             "through one line must stand next to each other"},
+    };
+    for (const Case& c : cases) {
+        GeometryText g;
+        g.s09 = plan + c.path + "\n";
+        if (!c.brake.empty()) g.s10 = brakes(c.brake);
+        EXPECT_EQ(error_of(g), c.message) << c.path << " / " << c.brake;
+    }
+    // The same paths, in order, are placed.
+    GeometryText g;
+    g.s09 = plan + "3 1 1 2 1 3 2 0 0 1 3\n";
+    g.s10 = brakes("3 1 1 2 1 3 1 0 0 6 2.5\n3 1 1 2 1 3 2 0 0 2 3\n");
+    EXPECT_EQ(error_of(g), "");
+}
+
+// A plan with paths needs its riser of order 1, and the brakes need paths in the last plan: both are
+// checked once the plan, or the brake count, is read.
+TEST(Geometry, PlansWithoutTheRiserTheirLinesHangFrom) {
+    GeometryText g;
+    g.s09 = "1\n2\n1\n3 1 1 2 1 3 1 0 0 1 2\n1\n3 1 2 2 1 3 1 0 0 2 2\n";
+    EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(kSection09 + 4) +
+                               ": section 09: plan B: no path has the riser of order 1 (line 1 of order 1) that the "
+                               "plan's lines hang from");
+    g.s09 = "1\n2\n1\n3 1 1 2 1 3 1 0 0 1 2\n0\n";
+    g.s10 = brakes("3 1 1 2 1 3 1 0 0 6 2.5\n");
+    EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(section10_line(g.s09) + 1) +
+                               ": section 10: 1 brake paths hang from the riser of plan B, the last line plan, which "
+                               "has no paths");
     g.s09 = "1\n0\n";
-    const std::string e = error_of(g);
-    EXPECT_NE(e.find("section 10: 1 brake paths but no line plan to hang them from"), std::string::npos) << e;
+    EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(section10_line(g.s09) + 1) +
+                               ": section 10: 1 brake paths but no line plan to hang them from (number of line "
+                               "plans = 0)");
+    // An empty plan before the last one carries nothing and is accepted.
+    g.s09 = "1\n2\n0\n1\n3 1 1 2 1 3 1 0 0 2 2\n";
+    EXPECT_EQ(error_of(g), "");
+}
+
+// The line tables hold 500 distinct lines, suspension and brake lines together: plan A of 100
+// paths through lines of their own at levels 2 to 4 lists 301, plan B 199 more.
+TEST(Geometry, DistinctLinesBeyondTheLineTables) {
+    std::string a, b;
+    for (int k = 1; k <= 100; ++k) {
+        const std::string o = std::to_string(k);
+        a += "4 1 1 2 " + o + " 3 " + o + " 4 " + o + " 1 1\n";
+        b += k <= 98 ? "3 1 1 2 " + o + " 3 " + o + " 0 0 2 1\n" : "2 1 1 2 " + o + " 0 0 0 0 2 1\n";
+    }
+    GeometryText g;
+    g.s09 = "1\n2\n100\n" + a + "100\n" + b;
+    EXPECT_EQ(error_of(g), "");
+    g.s10 = brakes("2 1 1 2 1 0 0 0 0 6 2.5\n");
+    EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(section10_line(g.s09) + 2) +
+                               ": section 10: brake path 1: 502 distinct lines with the brake lines, more than the 500 "
+                               "the line tables hold");
+    g.s10 = GeometryText{}.s10;
+    // Plan B with three lines per path: the 501st line is path 99's line at level 3.
+    b.clear();
+    for (int k = 1; k <= 100; ++k) b += "3 1 1 2 " + std::to_string(k) + " 3 " + std::to_string(k) + " 0 0 2 1\n";
+    g.s09 = "1\n2\n100\n" + a + "100\n" + b;
+    EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(kSection09 + 104 + 98) +
+                               ": section 09: plan B, path 99: 502 distinct lines, more than the 500 the line tables "
+                               "hold");
 }
 
 TEST(Geometry, InternalRibRowsAndPercentConversions) {
@@ -258,10 +377,6 @@ TEST(Geometry, InternalRibRowsAndPercentConversions) {
     EXPECT_NE(error_of(g).find("section 12: rib number = 2147483647 lies outside 0..100"), std::string::npos);
     g.s12 = "1\n10 20\n1 16 2 0 0 50 60 -1e12 0 0 70 80\n";
     EXPECT_NE(error_of(g).find("section 12: rib number = -2147483648 lies outside 0..100"), std::string::npos);
-    g.s12 = GeometryText{}.s12;
-    g.s09 = "1\n1\n0\n";
-    g.s10 = "100\n1\n3 1 1 2 1 3 1 0 0 1 5e9\nfree\n0 25 50 75 100\n0 5 10 15 20\n";
-    EXPECT_NE(error_of(g).find("section 10: brake anchor rib = 2147483647 lies outside 0..100"), std::string::npos);
 }
 
 TEST(Geometry, MarksRodsMylars) {
@@ -357,8 +472,6 @@ TEST(Geometry, CountsAndRibNumbersOutsideTheirTables) {
     };
     const Case cases[] = {
         {&GeometryText::s09, "0\n1\n101\n", "section 09: number of paths = 101 lies outside 0..100"},
-        {&GeometryText::s09, "0\n1\n1\n6 1 1 2 1 3 1 0 0 1 2\n", "section 09: number of levels of a path = 6 lies outside 1..5"},
-        {&GeometryText::s09, "0\n1\n1\n3 1 1 2 1 3 1 0 0 1 101\n", "section 09: anchor rib = 101 lies outside 0..100"},
         {&GeometryText::s10, "100\n101\n", "section 10: number of brake paths = 101 lies outside 0..100"},
         {&GeometryText::s15, "101\n", "section 15: number of colour groups = 101 lies outside 0..100"},
         {&GeometryText::s16, "1\n-1 0\n", "section 16: colour rib = -1 lies outside 0..100"},

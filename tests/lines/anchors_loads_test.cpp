@@ -167,7 +167,7 @@ std::unique_ptr<Design> one_line(double lcentmode) {
         d->mc(1, b, anchrib) = b;
     }
     LineScan scan;
-    list_distinct_lines(*d, 1, false, scan);
+    list_distinct_lines(*d, 1, scan);
     d->nmainlines = scan.n;
     place_anchors_3d(*d);
     return d;

@@ -47,7 +47,7 @@ TEST(DistinctLines, ShareCountsAndTheRowsTheyGive) {
         d.nplans = 1;
         load_plan(d, 1, c.paths);
         LineScan scan;
-        list_distinct_lines(d, 1, false, scan);
+        list_distinct_lines(d, 1, scan);
         ASSERT_EQ(scan.n, static_cast<int>(c.rows.size())) << c.what;
         for (std::size_t n = 1; n <= c.rows.size(); ++n) {
             const Row& r = c.rows[n - 1];
@@ -71,7 +71,7 @@ TEST(DistinctLines, PlansFollowOneAnother) {
     load_plan(d, 2, {{2, 1, 1, 2, 1, 0, 0, 0, 0}});
     load_plan(d, 3, {{2, 1, 1, 2, 1, 0, 0, 0, 0}, {2, 1, 1, 2, 1, 0, 0, 0, 0}});
     LineScan scan;
-    for (int p = 1; p <= 3; ++p) list_distinct_lines(d, p, false, scan);
+    for (int p = 1; p <= 3; ++p) list_distinct_lines(d, p, scan);
     ASSERT_EQ(scan.n, 3 + 2 + 2);
     const int plan[] = {1, 1, 1, 2, 2, 3, 3};
     const int share[] = {2, 1, 1, 1, 1, 2, 2};

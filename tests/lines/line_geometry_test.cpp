@@ -82,7 +82,7 @@ TEST(LineGeometry, LineWithoutParentEndsTheRun) {
     d.mc(1, 1, anchrow) = 1;
     d.mc(1, 1, anchrib) = 1;
     LineScan scan;
-    list_distinct_lines(d, 1, false, scan);
+    list_distinct_lines(d, 1, scan);
     d.nmainlines = scan.n;
     ASSERT_EQ(scan.n, 2);
     LineSet set;

@@ -249,6 +249,29 @@ TEST(ReportLines, ListWithAnEmptyPlanAndTheBrakeLines) {
     EXPECT_EQ(texts, 6);
 }
 
+// Plan A without lines: plan B's lines stand under their own heading from row 1, and plan A's
+// first line points where plan B starts, so its list is empty.
+TEST(ReportLines, ListWithAnEmptyFirstPlan) {
+    auto d = blank_design();
+    d->nplans = 3;
+    add_line(*d, {2, 1, 1, 1, 2, 2, 1}, 50.0, 50.0);
+    add_line(*d, {3, 2, 1, 1, 2, 3, 2}, 600.0, 599.5);
+    d->nmainlines = 2;
+    add_line(*d, {4, 1, 1, 1, 2, 6, 20}, 180.0, 0.0);
+    Sheet sheet;
+    std::string out;
+    write_lines_list(*d, sheet, out);
+    EXPECT_EQ(out.substr(out.find("\n\n\n") + 1),
+              "\n\n Plan B\n\n"
+              "  1   1B1     50.0\n"
+              "\n Plan C\n\n"
+              "  2   2C2    599.5\n"
+              "\n Brake lines\n\n"
+              "  3   1F1    180.0\n");
+    const int want[] = {1, 1, 2, 3, 3, 3};
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(d->firstline(k), want[k - 1]) << "plan " << k;
+}
+
 // Labels stand seven tenths of the way up a suspension line and at the middle of a brake line, in
 // the view of their plan.
 TEST(ReportLines, LabelPlacesInTheLinePlanViews) {
