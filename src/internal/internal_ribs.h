@@ -53,7 +53,9 @@ bool type1_row_skipped(const Design& d, int k);
 [[noreturn]] void hv_row_error(int k, const std::string& what);
 
 // Checks that the ribs and anchor rows row k addresses exist (by its type; rows of other types and
-// skipped type-1 rows pass); throws hv_row_error naming the value otherwise. Reads only.
+// skipped type-1 rows pass) and that the cut-outs of a type-5 row stay inside their pieces
+// (column 9 from 0 to 100, or above 100 and below 150); throws hv_row_error naming the value
+// otherwise. Reads only.
 void check_hv_row(const Design& d, int k);
 
 // ---------------------------------------------------------------- contour lookup

@@ -647,6 +647,57 @@ TEST(DiagonalPieceMarks, CutOuts) {
     }
 }
 
+// Cut-outs stay inside the piece over the whole range of column 9, at both ends, in both halves:
+// a scallop of 0 % lies on the straight anchor edge and cuts nothing, one of 100 % reaches the
+// other edge; elliptic holes just above 100 and just below 150 keep clear of both edges.
+TEST(DiagonalPieceMarks, CutOutsStayInsideThePieceAtTheEndsOfTheirRange) {
+    for (const bool right : {false, true}) {
+        for (const double c9 : {0.0, 60.0, 100.0, 100.001, 149.99}) {
+            const auto ends = line_ends(Rectangle(c9, 5, right).draw());
+            SCOPED_TRACE(std::to_string(c9) + (right ? " right" : " left"));
+            if (c9 == 0.0) {
+                EXPECT_TRUE(ends.empty());
+                continue;
+            }
+            ASSERT_FALSE(ends.empty());
+            double xmin = 1e9, xmax = -1e9;
+            for (const Xy& p : ends) {
+                xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+                EXPECT_TRUE(p.y >= 25.0 - 1e-4 && p.y <= 55.0 + 1e-3) << p.y;
+            }
+            EXPECT_GE(xmin, -1e-5);
+            EXPECT_LE(xmax, 10.0 + 1e-5);
+            if (c9 == 100.0) {
+                EXPECT_NEAR(right ? xmax : xmin, right ? 10.0 : 0.0, 1e-5);
+            }
+        }
+    }
+}
+
+// A type-5 row whose cut-outs would leave the piece (column 9 below 0, or 150 and more) ends the
+// run before any internal rib is drawn, naming the row and the value; the ends of the range pass.
+TEST(FullDiagonal, CutOutOutsideItsRangeEndsTheRun) {
+    const struct {
+        double c9;
+        const char* shown;  // nullptr: the row passes
+    } cases[] = {{0.0, nullptr},     {100.0, nullptr},  {100.0001, nullptr}, {149.999, nullptr},
+                 {-0.001, "-0.001"}, {-30.0, "-30"},    {150.0, "150"},      {200.0, "200"},
+                 {250.0, "250"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.c9);
+        auto d = three_ribs({40, 70}, {40, 70}, {40, 70});
+        diagonal_row(*d, 1, 2, 1);
+        diagonal_row(*d, 2, 2, 2, 1, 1, 60.0, c.c9);
+        if (!c.shown) {
+            EXPECT_NO_THROW(check_hv_row(*d, 2));
+            continue;
+        }
+        hvtest::expect_row_error(*d, std::string("zephyrcanopus.txt: section 12, row 2: cut-out ") + c.shown +
+                                         " (column 9) must lie from 0 to 100 (scallop depth in %) or above 100 and "
+                                         "below 150 (elliptic holes), else the cut-outs leave the piece");
+    }
+}
+
 // The right half mirrors the sides: its anchor edge is P (x = 0), so the anchor dots start
 // markinset left of it and step right into the piece, the other edge's marks (on Q, counted from
 // rib 2's arc length) come first and stand right of Q, and the scallops bulge towards +x.

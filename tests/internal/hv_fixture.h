@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "../dxf/dxf_text.h"
+#include "app/stages.h"
 #include "internal/internal_ribs.h"
+#include "model/errors.h"
 
 namespace zcp::hvtest {
 
@@ -58,6 +62,21 @@ inline void set_row(Design& d, int k, std::vector<double> cols) {
     d.hvribs(k, 1) = k;
     for (std::size_t c = 0; c < cols.size(); ++c) d.hvribs(k, static_cast<int>(c) + 2) = cols[c];
     if (d.nhv < k) d.nhv = k;
+}
+
+// Runs the section-12 loop over the rows of d and expects it to end with the error "what" before
+// anything is drawn on the sheet or in the 3D model.
+inline void expect_row_error(Design& d, const std::string& what) {
+    Sheet s;
+    Model3d m;
+    try {
+        build_internal_ribs(d, s, m);
+        ADD_FAILURE() << "no error";
+    } catch (const InputError& e) {
+        EXPECT_EQ(std::string(e.what()), what);
+    }
+    EXPECT_TRUE(s.str().empty());
+    EXPECT_TRUE(m.str().empty());
 }
 
 }  // namespace zcp::hvtest
