@@ -421,8 +421,8 @@ TEST(FullDiagonal, CutLinesAtTheRibAllowance) {
         double u = 0, v = 0;
         for (int p = 1; p <= 121; ++p) {
             if (p <= 120) {
-                u = edge_angle(d->pl1x(h, p), d->pl1y(h, p), d->pl2x(h, p), d->pl2y(h, p), u);
-                v = edge_angle(d->pr1x(h, p), d->pr1y(h, p), d->pr2x(h, p), d->pr2y(h, p), v);
+                u = edge_angle(d->pl1x(h, p), d->pl1y(h, p), d->pl2x(h, p), d->pl2y(h, p), u, 0.0);
+                v = edge_angle(d->pr1x(h, p), d->pr1y(h, p), d->pr2x(h, p), d->pr2y(h, p), v, 0.0);
             } else {
                 u = static_cast<float>(u);
                 v = static_cast<float>(v);
