@@ -4,12 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../../bench/largest_wing.h"
+#include "app/stages.h"
 #include "geom/geom.h"
 #include "hv_fixture.h"
 #include "internal/full_diagonal.h"
+#include "input/freereader.h"
+#include "input/geometry.h"
 #include "internal/internal_ribs.h"
 #include "wing/wing.h"
 
@@ -515,6 +522,43 @@ TEST(FullDiagonal, RibPlanMarksStandOnTheEndLines) {
             }
         }
     }
+}
+
+// The largest wing of the benchmarks draws every one of its 18 full diagonal ribs (rows of anchor
+// rows 1 to 5 on ribs of five anchors, front end lines of 60 degrees): the row of the last anchor
+// row draws both halves and leaves the width of the right one in column 15; the rows before it
+// draw nothing.
+TEST(FullDiagonal, BenchmarkWingDrawsEveryFullDiagonalRib) {
+    char tmpl[] = "/tmp/zcp-fd-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::filesystem::path dir = tmpl;
+    std::ofstream(dir / zcp_bench::kAirfoilName) << zcp_bench::largest_airfoil();
+    auto d = std::make_unique<Design>();
+    std::ostringstream con;
+    Sheet sheet;
+    Model3d model;
+    {
+        const hvtest::InFolder in(dir);
+        FreeReader reader("zephyrcanopus.txt", zcp_bench::largest_geometry());
+        read_geometry(reader, *d, con);
+        draw_area_and_box11(*d, sheet, con);
+        build_rib_points(*d);
+    }
+    std::filesystem::remove_all(dir);
+    place_rib_anchors(*d, sheet);
+    build_internal_ribs(*d, sheet, model);
+    int drawn = 0;
+    for (int k = 1; k <= d->nhv; ++k) {
+        if (d->hvribs(k, 2) != 5.0) continue;
+        SCOPED_TRACE("row " + std::to_string(k));
+        if (hv_int(*d, k, 4) == 5) {
+            EXPECT_GT(d->hvribs(k, 15), 0.0);
+            drawn += d->hvribs(k, 15) > 0.0;
+        } else {
+            EXPECT_EQ(d->hvribs(k, 15), 0.0);
+        }
+    }
+    EXPECT_EQ(drawn, 18);
 }
 
 // ---------------------------------------------------------------- marks and cut-outs on a piece

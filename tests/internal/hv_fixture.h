@@ -1,6 +1,7 @@
 #pragma once
 // Tiny hand-made wings for the internal-rib tests: ribs with a seven-point contour filled
 // directly, anchors placed by hand, and the records of an in-memory sheet read back.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,16 @@ inline void set_row(Design& d, int k, std::vector<double> cols) {
     for (std::size_t c = 0; c < cols.size(); ++c) d.hvribs(k, static_cast<int>(c) + 2) = cols[c];
     if (d.nhv < k) d.nhv = k;
 }
+
+// The working directory set to a folder for the life of the guard (where a wing's airfoil files are
+// read), and set back after.
+struct InFolder {
+    std::filesystem::path old = std::filesystem::current_path();
+    explicit InFolder(const std::filesystem::path& p) { std::filesystem::current_path(p); }
+    ~InFolder() { std::filesystem::current_path(old); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+};
 
 // Runs the section-12 loop over the rows of d and expects it to end with the error "what" before
 // anything is drawn on the sheet or in the 3D model.

@@ -266,16 +266,11 @@ std::unique_ptr<Design> example_with_row(const std::string& row) {
     const std::size_t to = geo.find("*********************************\n* 15. Extrados colors");
     if (from < head.size() || to == std::string::npos) return nullptr;
     geo.replace(from, to - from, "1\n55.0 150.0\n1 " + row + "\n");
-    struct InFolder {
-        std::filesystem::path old = std::filesystem::current_path();
-        explicit InFolder(const std::filesystem::path& p) { std::filesystem::current_path(p); }
-        ~InFolder() { std::filesystem::current_path(old); }
-    };
     auto d = std::make_unique<Design>();
     std::ostringstream con;
     Sheet sheet;
     {
-        const InFolder in(dir);
+        const hvtest::InFolder in(dir);
         FreeReader reader("zephyrcanopus.txt", geo);
         read_geometry(reader, *d, con);
         draw_area_and_box11(*d, sheet, con);
