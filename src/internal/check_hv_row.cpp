@@ -41,12 +41,25 @@ void need_next(const Design& d, int k, int c, int i) {
                             std::to_string(i + 1) + ", the neighbour of rib " + std::to_string(i));
 }
 
+// The cut-outs of a full diagonal rib (column 9) stay inside their piece: scallops from 0 to 100 %
+// deep (0 on the anchor edge, 100 reaching the other edge), elliptic holes above 100 and below 150
+// (150 leaves no width). Below 0 the scallop's apex lies outside the anchor edge; from 150 on the
+// hole's width turns negative and grows back across both edges.
+void need_cutout(const Design& d, int k) {
+    const double c9 = d.hvribs(k, 9);
+    if (!(c9 >= 0.0 && c9 < 150.0))
+        hv_row_error(k, "cut-out " + fmt(c9) +
+                            " (column 9) must lie from 0 to 100 (scallop depth in %) or above 100 and below 150 "
+                            "(elliptic holes), else the cut-outs leave the piece");
+}
+
 }  // namespace
 
 // What each type addresses: type 1 ribs i and i + 1 (column 5), anchor rows a on i and b on i + 1;
 // types 2 and 3 rib i and the neighbours whose piece is switched on (column 5 = 1: rib i - 1,
 // column 6 = 1: rib i + 1), anchor row a on each; type 4 ribs c - 1 to c + 2 with anchor row a on
-// each; type 5 ribs i - 1, i, i + 1 with anchor row a on rib i; type 6 rib c and its neighbour c + 1
+// each; type 5 ribs i - 1, i, i + 1 with anchor row a on rib i, and cut-outs that stay inside the
+// piece (column 9); type 6 rib c and its neighbour c + 1
 // (column 8).
 void check_hv_row(const Design& d, int k) {
     const double t = d.hvribs(k, 2);
@@ -81,6 +94,7 @@ void check_hv_row(const Design& d, int k) {
         need_rib(d, k, i, "rib");
         need_rib(d, k, i + 1, "right neighbour rib i + 1");
         need_anchor(d, k, 4, i);
+        need_cutout(d, k);
     } else if (t == 6.0) {
         need_rib(d, k, i, "rib");
         need_rib(d, k, i + 1, "rib c + 1");

@@ -1,12 +1,24 @@
+#include <algorithm>
 #include <cmath>
 
 #include "internal/internal_ribs.h"
 
 namespace zcp {
 
-double edge_angle(double x1, double y1, double x2, double y2, double fallback) {
+double edge_noise_length(const Design& d, int h, int n) {
+    double size = 0.0;
+    for (int p = 1; p < n; ++p)
+        size = std::max({size, std::fabs(d.pl1x(h, p)), std::fabs(d.pl1y(h, p)), std::fabs(d.pl2x(h, p)),
+                         std::fabs(d.pl2y(h, p)), std::fabs(d.pr1x(h, p)), std::fabs(d.pr1y(h, p)),
+                         std::fabs(d.pr2x(h, p)), std::fabs(d.pr2y(h, p))});
+    return 1e-6 * size;
+}
+
+bool is_noise_edge(double dx, double dy, double noise) { return std::fabs(dx) <= noise && std::fabs(dy) <= noise; }
+
+double edge_angle(double x1, double y1, double x2, double y2, double fallback, double noise) {
     const double dx = x1 - x2, dy = y1 - y2;
-    if (dx == 0.0 && dy == 0.0) return fallback;
+    if (is_noise_edge(dx, dy, noise)) return fallback;
     double a = -std::atan(dy / dx);
     if (a < 0.0) a += 3.141592653589793;
     return a;
@@ -18,18 +30,19 @@ double slope_angle(double x1, double y1, double x2, double y2) {
 
 // Each cut point lies at the seam allowance from its edge point, perpendicular to the edge segment
 // that starts there: the left line on the side of decreasing x, the right one on the other side.
-// Point 21 takes the last edge point with the angle of segment 20. A segment of no length (two
-// coincident points) takes the angle of the segment before it, the first one the angle of the
-// whole edge.
+// Point 21 takes the last edge point with the angle of segment 20. A segment of no length (its
+// points coincide, or lie within the piece's rounding noise) takes the angle of the segment before
+// it, the first one the angle of the whole edge (0 for an edge that is one point).
 void cut_lines(Design& d, int h, double x0, double y0) {
     const double s = d.sewvrib;
-    double ul = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0);
-    double ur = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0);
+    const double noise = edge_noise_length(d, h, 21);
+    double ul = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0, noise);
+    double ur = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0, noise);
     for (int p = 1; p <= 20; ++p) {
-        ul = edge_angle(d.pl1x(h, p), d.pl1y(h, p), d.pl2x(h, p), d.pl2y(h, p), ul);
+        ul = edge_angle(d.pl1x(h, p), d.pl1y(h, p), d.pl2x(h, p), d.pl2y(h, p), ul, noise);
         d.lvcx(h, p) = x0 + d.pl1x(h, p) - s * std::sin(ul);
         d.lvcy(h, p) = y0 + d.pl1y(h, p) - s * std::cos(ul);
-        ur = edge_angle(d.pr1x(h, p), d.pr1y(h, p), d.pr2x(h, p), d.pr2y(h, p), ur);
+        ur = edge_angle(d.pr1x(h, p), d.pr1y(h, p), d.pr2x(h, p), d.pr2y(h, p), ur, noise);
         d.rvcx(h, p) = x0 + d.pr1x(h, p) + s * std::sin(ur);
         d.rvcy(h, p) = y0 + d.pr1y(h, p) + s * std::cos(ur);
     }

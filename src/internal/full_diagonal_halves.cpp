@@ -33,12 +33,13 @@ double dist(double x1, double y1, double x2, double y2) {
 // as computed, the last point those angles held in single precision. Writes row h of lvcx..rvcy,
 // points 1..121.
 void diagonal_cut_lines(Design& d, int h, double x0, double y0, double dcut) {
-    double ul = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl1x(h, kN), d.pl1y(h, kN), 0.0);
-    double ur = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr1x(h, kN), d.pr1y(h, kN), 0.0);
+    const double noise = edge_noise_length(d, h, kN);
+    double ul = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl1x(h, kN), d.pl1y(h, kN), 0.0, noise);
+    double ur = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr1x(h, kN), d.pr1y(h, kN), 0.0, noise);
     for (int p = 1; p <= kN; ++p) {
         if (p < kN) {
-            ul = edge_angle(d.pl1x(h, p), d.pl1y(h, p), d.pl2x(h, p), d.pl2y(h, p), ul);
-            ur = edge_angle(d.pr1x(h, p), d.pr1y(h, p), d.pr2x(h, p), d.pr2y(h, p), ur);
+            ul = edge_angle(d.pl1x(h, p), d.pl1y(h, p), d.pl2x(h, p), d.pl2y(h, p), ul, noise);
+            ur = edge_angle(d.pr1x(h, p), d.pr1y(h, p), d.pr2x(h, p), d.pr2y(h, p), ur, noise);
         } else {
             ul = f32(ul);
             ur = f32(ur);

@@ -53,7 +53,9 @@ bool type1_row_skipped(const Design& d, int k);
 [[noreturn]] void hv_row_error(int k, const std::string& what);
 
 // Checks that the ribs and anchor rows row k addresses exist (by its type; rows of other types and
-// skipped type-1 rows pass); throws hv_row_error naming the value otherwise. Reads only.
+// skipped type-1 rows pass) and that the cut-outs of a type-5 row stay inside their pieces
+// (column 9 from 0 to 100, or above 100 and below 150); throws hv_row_error naming the value
+// otherwise. Reads only.
 void check_hv_row(const Design& d, int k);
 
 // ---------------------------------------------------------------- contour lookup
@@ -132,9 +134,19 @@ void rung_3d(Model3d& m, const Design& d, int ra, int rb, int p, int icolor);
 // direction left by station 20). Writes row h of pl1x..pr2y, columns 1..21.
 void develop_strip(Design& d, int h);
 
+// Length below which an edge of the developed strip row h (stations 1..n of pl1x..pr2y) is rounding
+// noise, not geometry: a millionth of the piece's size, its largest coordinate (1e-4 cm for a
+// piece of a metre). An edge laid from a line of no width (an upper line of half-width 0) comes out
+// as a few points up to about 1e-8 of the piece's size apart (a point placed by the triangle rule
+// at no distance from the one before carries the square root of the rounding error), not as one.
+double edge_noise_length(const Design& d, int h, int n);
+
+// Whether an edge of extents dx, dy is noise: neither extent exceeds noise (0: exactly one point).
+bool is_noise_edge(double dx, double dy, double noise);
+
 // Angle in [0, pi) of the edge from (x1, y1) to (x2, y2) as the cut lines use it:
-// -atan(dy / dx), plus pi when negative. Coincident points give fallback.
-double edge_angle(double x1, double y1, double x2, double y2, double fallback);
+// -atan(dy / dx), plus pi when negative. An edge of noise length (is_noise_edge) gives fallback.
+double edge_angle(double x1, double y1, double x2, double y2, double fallback, double noise);
 
 // Direction of the line from (x1, y1) to (x2, y2) as the rib-plan marks use it: the plain arc
 // tangent of its slope, in [-pi/2, pi/2]; coincident points give 0.

@@ -19,11 +19,12 @@ void strip_edge_marks(Sheet& s, const Design& d, int h, double x0, double y0, in
     const double sa = d.sewvrib;
     const double q = static_cast<double>(0.3f);
     const double pitch = static_cast<double>(0.1f) * mt.typm6(mkvribnum);
+    const double noise = edge_noise_length(d, h, 21);
 
     // Left edge: chord pl1_1 .. pl2_20, end marks at pl1_1 and pl1_21.
     {
         const double ax = d.pl1x(h, 1), ay = d.pl1y(h, 1), bx = d.pl2x(h, 20), by = d.pl2y(h, 20);
-        const double n = edge_angle(ax, ay, bx, by, 0.0);
+        const double n = edge_angle(ax, ay, bx, by, 0.0, noise);
         const double sn = std::sin(n), cn = std::cos(n);
         const double ox = -sn, oy = -cn, ex = cn, ey = -sn;
         upper_edge_marks(s, d, x0, y0, ax, ay, d.pl1x(h, 21), d.pl1y(h, 21), ox, oy, ex, ey, false);
@@ -35,7 +36,7 @@ void strip_edge_marks(Sheet& s, const Design& d, int h, double x0, double y0, in
     // Right edge: chord pr1_1 .. pr2_20, end marks at pr1_1 and pr1_21.
     {
         const double ax = d.pr1x(h, 1), ay = d.pr1y(h, 1), bx = d.pr2x(h, 20), by = d.pr2y(h, 20);
-        const double n = edge_angle(ax, ay, bx, by, 0.0);
+        const double n = edge_angle(ax, ay, bx, by, 0.0, noise);
         const double sn = std::sin(n), cn = std::cos(n);
         const double ox = sn, oy = cn, ex = cn, ey = -sn;
         upper_edge_marks(s, d, x0, y0, ax, ay, d.pr1x(h, 21), d.pr1y(h, 21), ox, oy, ex, ey, false);

@@ -60,11 +60,12 @@ void build_type1_strip(Design& d, Sheet& sheet, int k) {
 
     // Edge marks at the middle of each edge's chord, markinset inside the piece.
     const double mi = d.markinset;
-    const double u = edge_angle(d.pl1x(i, 1), d.pl1y(i, 1), d.pl2x(i, 20), d.pl2y(i, 20), 0.0);
+    const double noise = edge_noise_length(d, i, 21);
+    const double u = edge_angle(d.pl1x(i, 1), d.pl1y(i, 1), d.pl2x(i, 20), d.pl2y(i, 20), 0.0, noise);
     const double mlx = f32((d.pl1x(i, 1) + d.pl2x(i, 20)) / 2.0 - mi * std::sin(u));
     const double mly = f32((d.pl1y(i, 1) + d.pl2y(i, 20)) / 2.0 - mi * std::cos(u));
     point(sheet, d.markstypes, x0 + mlx, y0 + mly, 3);
-    const double v = edge_angle(d.pr1x(i, 1), d.pr1y(i, 1), d.pr2x(i, 20), d.pr2y(i, 20), 0.0);
+    const double v = edge_angle(d.pr1x(i, 1), d.pr1y(i, 1), d.pr2x(i, 20), d.pr2y(i, 20), 0.0, noise);
     const double mrx = f32((d.pr1x(i, 1) + d.pr2x(i, 20)) / 2.0 + mi * std::sin(v));
     const double mry = f32((d.pr1y(i, 1) + d.pr2y(i, 20)) / 2.0 + mi * std::cos(v));
     point(sheet, d.markstypes, x0 + mrx, y0 + mry, 1);

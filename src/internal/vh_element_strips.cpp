@@ -8,9 +8,10 @@ namespace zcp {
 namespace {
 
 // |atan(dy / dx)| of the segment from (x1, y1) to (x2, y2); a segment of no length (an edge that
-// has shrunk to a point, a foot or upper line of no width) takes fallback instead of 0 / 0.
-double abs_slope_angle(double x1, double y1, double x2, double y2, double fallback) {
-    if (x2 == x1 && y2 == y1) return fallback;
+// has shrunk to a point, a foot or upper line of no width, within the piece's rounding noise)
+// takes fallback instead of the direction of that noise.
+double abs_slope_angle(double x1, double y1, double x2, double y2, double fallback, double noise) {
+    if (is_noise_edge(x2 - x1, y2 - y1, noise)) return fallback;
     return std::fabs(std::atan((y2 - y1) / (x2 - x1)));
 }
 
@@ -25,18 +26,20 @@ double abs_slope_angle(double x1, double y1, double x2, double y2, double fallba
 // the element's plans have always been drawn. The cut-line points at station 21 use the turned
 // angles of strip 20 with the y offset of the cut lines: left pl2_20 + s (-sin U, -cos U), right
 // pr2_20 + s (sin V, cos V), both from the origin. A segment of no length takes the angle of the
-// segment before it, the first one that of the edge's chord (0 for an edge that is one point), so
-// that an edge shrunk to a point still gets finite lines.
+// segment before it, the first one that of the edge's chord (0 for an edge that is one point, or
+// shorter than the piece's rounding noise), so that an edge shrunk to a point still gets finite
+// lines square to the piece.
 double vh_allowance_lines(Sheet& s, Design& d, int h, double x0, double y0, int icolor) {
     const double sa = d.sewvrib;
     double su = 0, cu = 0, sv = 0, cv = 0;
-    double U = abs_slope_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0);
-    double V = abs_slope_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0);
+    const double noise = edge_noise_length(d, h, 21);
+    double U = abs_slope_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0, noise);
+    double V = abs_slope_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0, noise);
     for (int p = 1; p <= 20; ++p) {
         const double l1x = d.pl1x(h, p), l1y = d.pl1y(h, p), l2x = d.pl2x(h, p), l2y = d.pl2y(h, p);
         const double r1x = d.pr1x(h, p), r1y = d.pr1y(h, p), r2x = d.pr2x(h, p), r2y = d.pr2y(h, p);
-        U = abs_slope_angle(l1x, l1y, l2x, l2y, U);
-        V = abs_slope_angle(r1x, r1y, r2x, r2y, V);
+        U = abs_slope_angle(l1x, l1y, l2x, l2y, U, noise);
+        V = abs_slope_angle(r1x, r1y, r2x, r2y, V, noise);
         su = std::sin(U), cu = std::cos(U), sv = std::sin(V), cv = std::cos(V);
         const double lox = -sa * su, loy = sa * cu;  // left offset
         const double rox = sa * sv, roy = -sa * cv;  // right offset

@@ -13,11 +13,12 @@ struct Piece {
     int h;           // strip row: the rib of the piece's left edge
     double x0, y0;   // origin in box 2-4
     double pitch;    // dot pitch of the numbers
+    double noise;    // edge length that is rounding noise for the piece
 };
 
 Piece lay_piece(Design& d, int h, int a) {
     develop_strip(d, h);
-    Piece p{h, 0, 0, 0.10000000149011612 * d.markstypes.typm6(mkvribnum)};
+    Piece p{h, 0, 0, 0.10000000149011612 * d.markstypes.typm6(mkvribnum), edge_noise_length(d, h, 21)};
     piece_origin(d, h, a, p.x0, p.y0);
     return p;
 }
@@ -38,7 +39,7 @@ void vrib_left_piece(Sheet& s, Design& d, int k, bool middle) {
     const int h = p.h;
     draw_end_rungs(s, d, h, p.x0, p.y0, 5);
 
-    const double n = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0);
+    const double n = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0, p.noise);
     const double sn = std::sin(n), cn = std::cos(n);
     upper_edge_marks(s, d, p.x0, p.y0, d.pl1x(h, 1), d.pl1y(h, 1), d.pl1x(h, 21), d.pl1y(h, 21), -sn, -cn, cn, -sn,
                      middle);
@@ -47,7 +48,7 @@ void vrib_left_piece(Sheet& s, Design& d, int k, bool middle) {
     romano(s, d.markstypes, i - 1, mx + 0.5 * g * cn - kQ * sa * sn, my - 0.5 * g * sn - kQ * sa * cn, n, p.pitch, 7);
     romano(s, d.markstypes, a, mx - 0.5 * g * cn - kQ * sa * sn, my + 0.5 * g * sn - kQ * sa * cn, n, p.pitch, 7);
 
-    const double nr = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0);
+    const double nr = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0, p.noise);
     const double sr = std::sin(nr), cr = std::cos(nr);
     const double rx = f32((d.pr1x(h, 1) + d.pr2x(h, 20)) / 2.0 + w * sr);
     const double ry = f32((d.pr1y(h, 1) + d.pr2y(h, 20)) / 2.0 + w * cr);
@@ -68,7 +69,7 @@ void vrib_right_piece(Sheet& s, Design& d, int k, bool middle) {
     const int h = p.h;
     draw_end_rungs(s, d, h, p.x0, p.y0, 1);
 
-    const double n = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0);
+    const double n = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0, p.noise);
     const double sn = std::sin(n), cn = std::cos(n);
     dot(s, d, p, f32((d.pl1x(h, 1) + d.pl1x(h, 21)) / 2.0 - w * sn), f32((d.pl1y(h, 1) + d.pl1y(h, 21)) / 2.0 - w * cn), 1);
     // The numbers of the right piece start from the chord's middle as computed, not rounded.
@@ -76,7 +77,7 @@ void vrib_right_piece(Sheet& s, Design& d, int k, bool middle) {
     const double my = p.y0 + ((d.pl1y(h, 1) + d.pl2y(h, 20)) / 2.0 - w * cn);
     romano(s, d.markstypes, i, mx + kQ * f * cn - kQ * sa * sn, my - kQ * f * sn - kQ * sa * cn, n, p.pitch, 7);
 
-    const double nr = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0);
+    const double nr = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0, p.noise);
     const double sr = std::sin(nr), cr = std::cos(nr);
     upper_edge_marks(s, d, p.x0, p.y0, d.pr1x(h, 1), d.pr1y(h, 1), d.pr1x(h, 21), d.pr1y(h, 21), sr, cr, cr, -sr,
                      middle);

@@ -43,7 +43,7 @@ void draw_calage_diagram(const Design& d, Sheet& sheet, const CalageTable& speed
         line(sheet, x, i0, x, i0 - hg, 8);
     }
     for (int k = 1; k <= 19; ++k) {
-        const double y = i0 - static_cast<double>(static_cast<float>(5 * k) * sf);
+        const double y = i0 - 5 * k * s;  // double precision: only the verticals are single
         line(sheet, h0, y, h0 + w, y, 9);
     }
 

@@ -4,12 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../../bench/largest_wing.h"
+#include "app/stages.h"
 #include "geom/geom.h"
 #include "hv_fixture.h"
 #include "internal/full_diagonal.h"
+#include "input/freereader.h"
+#include "input/geometry.h"
 #include "internal/internal_ribs.h"
 #include "wing/wing.h"
 
@@ -421,8 +428,8 @@ TEST(FullDiagonal, CutLinesAtTheRibAllowance) {
         double u = 0, v = 0;
         for (int p = 1; p <= 121; ++p) {
             if (p <= 120) {
-                u = edge_angle(d->pl1x(h, p), d->pl1y(h, p), d->pl2x(h, p), d->pl2y(h, p), u);
-                v = edge_angle(d->pr1x(h, p), d->pr1y(h, p), d->pr2x(h, p), d->pr2y(h, p), v);
+                u = edge_angle(d->pl1x(h, p), d->pl1y(h, p), d->pl2x(h, p), d->pl2y(h, p), u, 0.0);
+                v = edge_angle(d->pr1x(h, p), d->pr1y(h, p), d->pr2x(h, p), d->pr2y(h, p), v, 0.0);
             } else {
                 u = static_cast<float>(u);
                 v = static_cast<float>(v);
@@ -515,6 +522,43 @@ TEST(FullDiagonal, RibPlanMarksStandOnTheEndLines) {
             }
         }
     }
+}
+
+// The largest wing of the benchmarks draws every one of its 18 full diagonal ribs (rows of anchor
+// rows 1 to 5 on ribs of five anchors, front end lines of 60 degrees): the row of the last anchor
+// row draws both halves and leaves the width of the right one in column 15; the rows before it
+// draw nothing.
+TEST(FullDiagonal, BenchmarkWingDrawsEveryFullDiagonalRib) {
+    char tmpl[] = "/tmp/zcp-fd-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::filesystem::path dir = tmpl;
+    std::ofstream(dir / zcp_bench::kAirfoilName) << zcp_bench::largest_airfoil();
+    auto d = std::make_unique<Design>();
+    std::ostringstream con;
+    Sheet sheet;
+    Model3d model;
+    {
+        const hvtest::InFolder in(dir);
+        FreeReader reader("zephyrcanopus.txt", zcp_bench::largest_geometry());
+        read_geometry(reader, *d, con);
+        draw_area_and_box11(*d, sheet, con);
+        build_rib_points(*d);
+    }
+    std::filesystem::remove_all(dir);
+    place_rib_anchors(*d, sheet);
+    build_internal_ribs(*d, sheet, model);
+    int drawn = 0;
+    for (int k = 1; k <= d->nhv; ++k) {
+        if (d->hvribs(k, 2) != 5.0) continue;
+        SCOPED_TRACE("row " + std::to_string(k));
+        if (hv_int(*d, k, 4) == 5) {
+            EXPECT_GT(d->hvribs(k, 15), 0.0);
+            drawn += d->hvribs(k, 15) > 0.0;
+        } else {
+            EXPECT_EQ(d->hvribs(k, 15), 0.0);
+        }
+    }
+    EXPECT_EQ(drawn, 18);
 }
 
 // ---------------------------------------------------------------- marks and cut-outs on a piece
@@ -644,6 +688,57 @@ TEST(DiagonalPieceMarks, CutOuts) {
         EXPECT_TRUE(line_ends(s).empty());
         EXPECT_EQ(s.find("NaN"), std::string::npos);
         EXPECT_EQ(points_of(s, 30).size(), 6u);
+    }
+}
+
+// Cut-outs stay inside the piece over the whole range of column 9, at both ends, in both halves:
+// a scallop of 0 % lies on the straight anchor edge and cuts nothing, one of 100 % reaches the
+// other edge; elliptic holes just above 100 and just below 150 keep clear of both edges.
+TEST(DiagonalPieceMarks, CutOutsStayInsideThePieceAtTheEndsOfTheirRange) {
+    for (const bool right : {false, true}) {
+        for (const double c9 : {0.0, 60.0, 100.0, 100.001, 149.99}) {
+            const auto ends = line_ends(Rectangle(c9, 5, right).draw());
+            SCOPED_TRACE(std::to_string(c9) + (right ? " right" : " left"));
+            if (c9 == 0.0) {
+                EXPECT_TRUE(ends.empty());
+                continue;
+            }
+            ASSERT_FALSE(ends.empty());
+            double xmin = 1e9, xmax = -1e9;
+            for (const Xy& p : ends) {
+                xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+                EXPECT_TRUE(p.y >= 25.0 - 1e-4 && p.y <= 55.0 + 1e-3) << p.y;
+            }
+            EXPECT_GE(xmin, -1e-5);
+            EXPECT_LE(xmax, 10.0 + 1e-5);
+            if (c9 == 100.0) {
+                EXPECT_NEAR(right ? xmax : xmin, right ? 10.0 : 0.0, 1e-5);
+            }
+        }
+    }
+}
+
+// A type-5 row whose cut-outs would leave the piece (column 9 below 0, or 150 and more) ends the
+// run before any internal rib is drawn, naming the row and the value; the ends of the range pass.
+TEST(FullDiagonal, CutOutOutsideItsRangeEndsTheRun) {
+    const struct {
+        double c9;
+        const char* shown;  // nullptr: the row passes
+    } cases[] = {{0.0, nullptr},     {100.0, nullptr},  {100.0001, nullptr}, {149.999, nullptr},
+                 {-0.001, "-0.001"}, {-30.0, "-30"},    {150.0, "150"},      {200.0, "200"},
+                 {250.0, "250"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.c9);
+        auto d = three_ribs({40, 70}, {40, 70}, {40, 70});
+        diagonal_row(*d, 1, 2, 1);
+        diagonal_row(*d, 2, 2, 2, 1, 1, 60.0, c.c9);
+        if (!c.shown) {
+            EXPECT_NO_THROW(check_hv_row(*d, 2));
+            continue;
+        }
+        hvtest::expect_row_error(*d, std::string("zephyrcanopus.txt: section 12, row 2: cut-out ") + c.shown +
+                                         " (column 9) must lie from 0 to 100 (scallop depth in %) or above 100 and "
+                                         "below 150 (elliptic holes), else the cut-outs leave the piece");
     }
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 // Tiny hand-made wings for the internal-rib tests: ribs with a seven-point contour filled
 // directly, anchors placed by hand, and the records of an in-memory sheet read back.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "../dxf/dxf_text.h"
+#include "app/stages.h"
 #include "internal/internal_ribs.h"
+#include "model/errors.h"
 
 namespace zcp::hvtest {
 
@@ -58,6 +63,31 @@ inline void set_row(Design& d, int k, std::vector<double> cols) {
     d.hvribs(k, 1) = k;
     for (std::size_t c = 0; c < cols.size(); ++c) d.hvribs(k, static_cast<int>(c) + 2) = cols[c];
     if (d.nhv < k) d.nhv = k;
+}
+
+// The working directory set to a folder for the life of the guard (where a wing's airfoil files are
+// read), and set back after.
+struct InFolder {
+    std::filesystem::path old = std::filesystem::current_path();
+    explicit InFolder(const std::filesystem::path& p) { std::filesystem::current_path(p); }
+    ~InFolder() { std::filesystem::current_path(old); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+};
+
+// Runs the section-12 loop over the rows of d and expects it to end with the error "what" before
+// anything is drawn on the sheet or in the 3D model.
+inline void expect_row_error(Design& d, const std::string& what) {
+    Sheet s;
+    Model3d m;
+    try {
+        build_internal_ribs(d, s, m);
+        ADD_FAILURE() << "no error";
+    } catch (const InputError& e) {
+        EXPECT_EQ(std::string(e.what()), what);
+    }
+    EXPECT_TRUE(s.str().empty());
+    EXPECT_TRUE(m.str().empty());
 }
 
 }  // namespace zcp::hvtest

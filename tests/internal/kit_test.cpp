@@ -274,9 +274,19 @@ TEST(CutLines, DistanceAndSideOnVerticalAndSlantedEdges) {
         EXPECT_NEAR(d->rvcx(2, p), 110.0 + slope * (p - 1) + 0.5 / n, 1e-12);
         EXPECT_NEAR(d->rvcy(2, p), 50.0 + (p - 1) - 0.5 * slope / n, 1e-12);
     }
-    EXPECT_DOUBLE_EQ(edge_angle(1, 1, 1, 1, 0.25), 0.25);
-    EXPECT_DOUBLE_EQ(edge_angle(0, 0, 0, 1, 0.0), d->pi / 2);
-    EXPECT_DOUBLE_EQ(edge_angle(0, 0, 1, 1, 0.0), 3 * d->pi / 4);
+    // Edges within the piece's noise length take the fallback; real edges keep their angle.
+    const struct {
+        double x2, y2, noise, angle;
+    } edges[] = {
+        {1, 1, 0.0, 0.25},                              // one point
+        {1.0 + 1.4e-14, 1.0 + 1.78e-15, 4.8e-5, 0.25},  // rounding noise of a 48 cm piece
+        {1.0 - 1.3e-7, 1.0 + 6.6e-7, 4.8e-5, 0.25},
+        {1, 2, 0.0, d->pi / 2},                         // upright
+        {1, 2, 4.8e-5, d->pi / 2},
+        {2, 2, 4.8e-5, 3 * d->pi / 4},
+        {1.0 + 1e-4, 1.0, 4.8e-5, 0.0},                 // a real edge, however short
+    };
+    for (const auto& e : edges) EXPECT_DOUBLE_EQ(edge_angle(1, 1, e.x2, e.y2, 0.25, e.noise), e.angle) << e.x2;
 }
 
 }  // namespace

@@ -158,15 +158,7 @@ TEST(CheckHvRow, RibsAndAnchorRowsOutsideTheWing) {
             continue;
         }
         hvtest::set_row(*d, 2, c.cols);
-        Sheet s;
-        Model3d m;
-        try {
-            build_internal_ribs(*d, s, m);
-            ADD_FAILURE() << "no error";
-        } catch (const InputError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("zephyrcanopus.txt: section 12, row 1: ") + c.error);
-        }
-        EXPECT_TRUE(s.str().empty());
+        hvtest::expect_row_error(*d, std::string("zephyrcanopus.txt: section 12, row 1: ") + c.error);
     }
 }
 

@@ -221,7 +221,7 @@ TEST(V6Rib, PlaceInBox36AndItsNumbers) {
     ASSERT_EQ(dots.size(), 1u + 2u + 3u);  // 1, 2 and 3 as rows of dots
     // Along the right edge (chord pr1_1..pr2_20) from its middle, e' = (cos N', -sin N').
     const double ax = d->pr1x(1, 1), ay = d->pr1y(1, 1), bx = d->pr2x(1, 20), by = d->pr2y(1, 20);
-    const double n = edge_angle(ax, ay, bx, by, 0.0);
+    const double n = edge_angle(ax, ay, bx, by, 0.0, 0.0);
     const double half = 0.5 * std::hypot(bx - ax, by - ay);
     auto along = [&](const ribtest::Mark& m) {
         return (m.x - x0 - 0.5 * (ax + bx)) * std::cos(n) - (m.y - y0 - 0.5 * (ay + by)) * std::sin(n);

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../ribs/rib_fixture.h"
 #include "app/stages.h"
+#include "input/freereader.h"
+#include "input/geometry.h"
 #include "vrib_fixture.h"
 #include "internal/vh_vrib.h"
 
@@ -154,7 +159,7 @@ TEST(VhElement, NumbersOfEachPieceByItsEdges) {
         // Along and across one edge (chord a..b) of a dot, from the chord's middle; outward left or right.
         auto place = [&](const ribtest::Mark& m, double ax, double ay, double bx, double by, bool left, double& along,
                          double& across) {
-            const double n = edge_angle(ax, ay, bx, by, 0.0);
+            const double n = edge_angle(ax, ay, bx, by, 0.0, 0.0);
             const double ex = std::cos(n), ey = -std::sin(n);
             const double ox = left ? -std::sin(n) : std::sin(n), oy = left ? -std::cos(n) : std::cos(n);
             const double rx = m.x - x0 - 0.5 * (ax + bx), ry = m.y - y0 - 0.5 * (ay + by);
@@ -245,6 +250,85 @@ TEST(VhElement, EdgeOfNoWidthKeepsThePlansFinite) {
             }
             EXPECT_EQ(n, 20 + 2);  // its 20 allowance lines and two closures
         }
+    }
+}
+
+// The example wing with the one section-12 row given, read and run through the stages the internal
+// ribs build on (mark values, rib contours, anchors), with the example's folder as the working
+// directory while its airfoil files are read.
+std::unique_ptr<Design> example_with_row(const std::string& row) {
+    const std::filesystem::path dir = std::filesystem::path(ZCP_SOURCE_DIR) / "examples" / "wing";
+    std::stringstream text;
+    text << std::ifstream(dir / "zephyrcanopus.txt").rdbuf();
+    std::string geo = text.str();
+    const std::string head = "* 12. H V and VH ribs\n*********************************\n";
+    const std::size_t from = geo.find(head) + head.size();
+    const std::size_t to = geo.find("*********************************\n* 15. Extrados colors");
+    if (from < head.size() || to == std::string::npos) return nullptr;
+    geo.replace(from, to - from, "1\n55.0 150.0\n1 " + row + "\n");
+    auto d = std::make_unique<Design>();
+    std::ostringstream con;
+    Sheet sheet;
+    {
+        const hvtest::InFolder in(dir);
+        FreeReader reader("zephyrcanopus.txt", geo);
+        read_geometry(reader, *d, con);
+        draw_area_and_box11(*d, sheet, con);
+        build_rib_points(*d);
+    }
+    place_rib_anchors(*d, sheet);
+    return d;
+}
+
+// An upper line of half-width 0 on the example (rib c = 5, anchor row 2, foot 6) is laid flat as an
+// edge of rounding noise (1e-15 to 1e-6 cm long), not as one point. Each such edge is drawn as the
+// point it is, with the fallback direction 0: its end marks 2 markinset either side of the point
+// and markinset off it across the end rung, its 20 allowance lines and two closures at the
+// allowance straight across from the point; not along the direction the noise happens to take.
+TEST(VhElement, UpperLineOfNoWidthOnTheExampleIsDrawnAsItsPoint) {
+    auto d = example_with_row("4 5 2 1 1 6 0 85 90");
+    ASSERT_TRUE(d);
+    Sheet sheet;
+    Model3d model;
+    build_internal_ribs(*d, sheet, model);
+    const double w = d->markinset, sa = d->sewvrib;
+    const auto lines = lines_of(sheet.str());
+    const auto marks = marks_of(sheet.str());
+    const struct {
+        int h, colour;
+        bool right;  // which edge of the piece is the upper line
+    } edges[] = {{4, 3, true}, {6, 1, false}, {5, 30, false}, {5, 30, true}};
+    for (const auto& e : edges) {
+        SCOPED_TRACE("piece " + std::to_string(e.h) + (e.right ? " right edge" : " left edge"));
+        const Table2<double>& x1 = e.right ? d->pr1x : d->pl1x;
+        const Table2<double>& y1 = e.right ? d->pr1y : d->pl1y;
+        const Table2<double>& x2 = e.right ? d->pr2x : d->pl2x;
+        const Table2<double>& y2 = e.right ? d->pr2y : d->pl2y;
+        // The edge as laid: rounding noise around its first point (up to 1e-6 cm), no more.
+        for (int p = 1; p <= 21; ++p) {
+            EXPECT_NEAR(x1(e.h, p), x1(e.h, 1), 1e-5) << p;
+            EXPECT_NEAR(y1(e.h, p), y1(e.h, 1), 1e-5) << p;
+            if (p == 21) continue;
+            EXPECT_NEAR(x2(e.h, p), x1(e.h, 1), 1e-5) << p;
+            EXPECT_NEAR(y2(e.h, p), y1(e.h, 1), 1e-5) << p;
+        }
+        double x0 = 0, y0 = 0;
+        piece_origin(*d, e.h, 2, x0, y0);
+        const double X = x0 + x1(e.h, 1), Y = y0 + y1(e.h, 1);
+        const double side = e.right ? 1.0 : -1.0;  // the marks' side of the point, in sheet y
+        for (const double along : {-2 * w, 2 * w}) {
+            int n = 0;
+            for (const auto& m : marks)
+                n += m.colour == 1 && std::abs(m.x - (X + along)) < 0.006 && std::abs(m.y - (Y + side * w)) < 0.006;
+            EXPECT_EQ(n, 1) << "end mark at " << along;
+        }
+        const double ty = Y - side * sa;  // the allowance, across the end rung
+        int ticks = 0;
+        for (const auto& l : lines)
+            ticks += l.colour == e.colour && std::abs(l.x1 - X) < 1e-3 && std::abs(l.y1 - ty) < 1e-3 &&
+                     std::abs(l.x2 - X) < 1e-3 && std::abs(l.y2 - ty) < 1e-3;
+        EXPECT_EQ(ticks, 20);
+        EXPECT_TRUE(ribtest::has_segment(lines, X, ty, X, Y, e.colour));
     }
 }
 

@@ -182,7 +182,7 @@ TEST(VRibs, RightPieceNumbersStartFromTheUnroundedChordMiddle) {
         const int h = 2;
         const double x0 = 2 * 55.0 + 3300.0, y0 = 1 * 150.0 + 800.0;
         const double w = 0.61, g = 10.0, q = 0.30000001192092896 * 0.5;
-        const double n = edge_angle(d->pr1x(h, 1), d->pr1y(h, 1), d->pr2x(h, 20), d->pr2y(h, 20), 0.0);
+        const double n = edge_angle(d->pr1x(h, 1), d->pr1y(h, 1), d->pr2x(h, 20), d->pr2y(h, 20), 0.0, 0.0);
         const double mx = (d->pr1x(h, 1) + d->pr2x(h, 20)) / 2.0 + w * std::sin(n);
         const double my = (d->pr1y(h, 1) + d->pr2y(h, 20)) / 2.0 + w * std::cos(n);
         ASSERT_GT(std::fabs(static_cast<double>(static_cast<float>(mx)) - mx), 0.01);  // the case shows it

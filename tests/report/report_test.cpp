@@ -179,6 +179,37 @@ TEST(ReportCalage, DiagramCurvesOnBothSidesOfTheBaseline) {
     EXPECT_LT(-curves[1].num(21), i0);
 }
 
+// The diagram's grid: the verticals step by 10 k s in single precision, the horizontals lie at
+// I0 - 5 k s in double precision, so they land on the whole numbers of their sheet scale.
+TEST(ReportCalage, DiagramGridOfTheSheetScale) {
+    const struct {
+        double sheetscale;
+        int colour, k;
+        double at;  // x of a vertical, y (as written) of a horizontal
+    } cases[] = {
+        {4.01, 9, 15, -5413.5},  // single precision would write -5413.4999
+        {4.2, 9, 17, -5586.0},   // and -5586.0001
+        {4.2, 9, 18, -5544.0},
+        {4.2, 9, 19, -5502.0},
+        {4.2, 8, 9, -924.0001},  // 90 s in single precision
+    };
+    for (const auto& c : cases) {
+        auto d = trim_wing(3);
+        d->sheetscale = c.sheetscale;
+        Sheet sheet;
+        std::string out;
+        write_calage_variation(*d, sheet, out);
+        std::vector<test::Entity> grid;
+        for (const auto& e : parse_entities(sheet.str()))
+            if (e.name == "LINE" && e.num(62) == c.colour) grid.push_back(e);
+        SCOPED_TRACE(std::to_string(c.sheetscale) + " colour " + std::to_string(c.colour));
+        ASSERT_EQ(grid.size(), c.colour == 9 ? 19u : 9u);
+        const test::Entity& e = grid[static_cast<std::size_t>(c.k - 1)];
+        EXPECT_EQ(c.colour == 9 ? e.num(20) : e.num(10), c.at);
+        EXPECT_EQ(c.colour == 9 ? e.num(21) : e.num(11), c.at);
+    }
+}
+
 TEST(ReportLines, LabelTable) {
     struct Case {
         int plan, level, order, pathlevels, anchrow, anchrib;
