@@ -7,14 +7,19 @@ namespace zcp {
 
 // Number ipanel + 1 of a panel piece beside the segment (x1, y1)-(x2, y2), placed relative to the
 // origin (x0, y0) with y added, drawn twice: in the panel box and 2520 sheetscale further right in
-// the cutting-table box. iside 1 reads along the slope, -1 turned half a turn. The start lies r
+// the cutting-table box. iside 1 reads along the slope, -1 turned half a turn, each as long as
+// the segment runs that way. The start lies r
 // along the reading direction from end 1 and the inset g across it, with s the share typm2 of
 // row mkroman of the segment length and r = sqrt(s^2 + g^2); the pitch is 0.1 typm6 (single 0.1),
 // the inset 0.1 typm3 (double 0.1), the colour 7. `dum` is not read.
 void romanop(Sheet& s, const MarkTypes& mt, int ipanel, int iside, double x1, double y1, double x2, double y2,
              double /*dum*/, double x0, double y0, double sheetscale) {
     const double slope = std::atan((y2 - y1) / (x2 - x1));
-    const double a = iside == 1 ? -slope : 3.1415927410125732 - slope;
+    // The number reads from end 1 towards end 2: iside 1 when end 2 lies towards +X, -1 when it
+    // lies towards -X. A segment that runs the other way (the end of a piece turned past a quarter
+    // turn, at a wing tip) takes the other reading, so that the number stays along it.
+    const bool against = iside == 1 ? x2 < x1 : x2 > x1;
+    const double a = (iside == 1) != against ? -slope : 3.1415927410125732 - slope;
     const double dx12 = x2 - x1;
     const double dy12 = y2 - y1;
     const double share = mt.typm2(mkroman) * std::sqrt(dx12 * dx12 + dy12 * dy12);

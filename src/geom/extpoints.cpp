@@ -8,15 +8,22 @@ namespace zcp {
 namespace {
 
 // Band points and outer corners of one end e of piece row i. The band line lies at the distance
-// wcm from the seam end line, above it (side +1, the upper end) or below it (side -1, the lower
-// end); (c1, c2) are the points of the cut-edge end segment met by the band line in corner mode 1.
-void end_band(int i, Table3<double>& xcv, Table3<double>& ycv, int e, double side, double wcm, double wllat,
+// wcm from the seam end line, on the side away from the piece: away from its neighbouring point nb
+// (the middle of its seam points). On a piece that runs up the sheet that is above the line at the
+// upper end (side +1) and below it at the lower end (side -1); a piece whose edges turned past a
+// quarter turn (at a wing tip) has its end facing elsewhere, and the band follows. side decides
+// when the neighbour lies on the end line itself. (c1, c2) are the points of the cut-edge end
+// segment met by the band line in corner mode 1.
+void end_band(int i, Table3<double>& xcv, Table3<double>& ycv, int e, int nb, double side, double wcm, double wllat,
               int c1, int c2, int icorner) {
     const double px = xcv(i, e, seaml), py = ycv(i, e, seaml);
     const double qx = xcv(i, e, seamr), qy = ycv(i, e, seamr);
     const double theta = std::atan((qy - py) / (qx - px));
     const double nx = -std::sin(theta), ny = std::cos(theta);  // unit normal, Y component >= 0
-    const double w = side * wcm;
+    const double ox = 0.5 * (px + qx) - 0.5 * (xcv(i, nb, seaml) + xcv(i, nb, seamr));
+    const double oy = 0.5 * (py + qy) - 0.5 * (ycv(i, nb, seaml) + ycv(i, nb, seamr));
+    const double outward = nx * ox + ny * oy;
+    const double w = (outward > 0.0 ? 1.0 : outward < 0.0 ? -1.0 : side) * wcm;
     const double blx = px + w * nx, bly = py + w * ny;
     const double brx = qx + w * nx, bry = qy + w * ny;
     xcv(i, e, endbandl) = blx;
@@ -43,8 +50,8 @@ void end_band(int i, Table3<double>& xcv, Table3<double>& ycv, int e, double sid
 // End allowance bands of a panel piece. Inputs: row ipanel of xcv/ycv, points 1..npts (npts >= 2)
 // of the seam edges (seaml, seamr) and, in corner mode 1, of the cut edges (cutl, cutr); the end
 // allowances wendn (at point npts) and wend1 (at point 1) and the lateral allowance wlat, in mm.
-// Writes layers endbandl, endbandr (the seam end points moved out across the end) and endcornl,
-// endcornr (the band's outer corners: on the cut edges in mode 1, 0.1 wlat beyond the band ends
+// Writes layers endbandl, endbandr (the seam end points moved out across the end, away from the
+// piece) and endcornl, endcornr (the band's outer corners: on the cut edges in mode 1, 0.1 wlat beyond the band ends
 // along the band line in mode 2) at points 1 and npts only; the upper end is done first. Any other
 // icorner, and a piece of fewer than two points, writes nothing.
 void extpoints(int ipanel, Table3<double>& xcv, Table3<double>& ycv, int npts, double wlat, double wendn,
@@ -53,8 +60,8 @@ void extpoints(int ipanel, Table3<double>& xcv, Table3<double>& ycv, int npts, d
     if (npts < 2) return;  // a piece without two points (a rib without points) has no ends
     const double tenth = static_cast<double>(0.1f);
     const double wllat = wlat * tenth;
-    end_band(ipanel, xcv, ycv, npts, 1.0, wendn * tenth, wllat, npts - 1, npts, icorner);
-    end_band(ipanel, xcv, ycv, 1, -1.0, wend1 * tenth, wllat, 1, 2, icorner);
+    end_band(ipanel, xcv, ycv, npts, npts - 1, 1.0, wendn * tenth, wllat, npts - 1, npts, icorner);
+    end_band(ipanel, xcv, ycv, 1, 2, -1.0, wend1 * tenth, wllat, 1, 2, icorner);
 }
 
 }  // namespace zcp

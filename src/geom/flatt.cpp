@@ -7,7 +7,7 @@ namespace zcp {
 // and L_j R_j L_j+1, which keep their 3D side lengths; the first left corner of quad 1 is the origin
 // and its first rung runs along +x, each quad on the left of its first rung. Writes row irow,
 // columns 1..ncol, of pl1x/pl1y (L_j), pr1x/pr1y (R_j), pl2x/pl2y (L_j+1), pr2x/pr2y (R_j+1). The
-// next quad starts at L_j+1 turned by the arc tangent of the slope of rung j+1 as laid.
+// next quad starts at L_j+1 along rung j+1 as laid, in its true direction.
 void flatt(int irow, int ncol, const Table2<double>& rx, const Table2<double>& ry, const Table2<double>& rz,
            Table2<double>& pl1x, Table2<double>& pl1y, Table2<double>& pl2x, Table2<double>& pl2y,
            Table2<double>& pr1x, Table2<double>& pr1y, Table2<double>& pr2x, Table2<double>& pr2y) {

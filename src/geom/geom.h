@@ -109,8 +109,8 @@ void flatt(int irow, int ncol, const Table2<double>& rx, const Table2<double>& r
 
 // Lays one quad flat: L1 at (x0, y0), the base L1 R1 along direction t, the triangles L1 R1 R2 and
 // L1 R1 L2 with their 3D side lengths on the left of the base. Writes column col of row `row` of the
-// eight corner tables and moves (x0, y0, t) on to the next quad's base L2 R2 (the arc tangent of its
-// slope, no quadrant correction). A zero base, a flat triangle or a zero new base stay finite.
+// eight corner tables and moves (x0, y0, t) on to the next quad's base L2 R2 (its true direction, on
+// the branch nearest t). A zero base, a flat triangle or a zero new base stay finite.
 // origin_first selects the panel development's order of the sums (see unfold_quad.cpp).
 void unfold_quad(const double (&l1)[3], const double (&l2)[3], const double (&r1)[3], const double (&r2)[3], int row,
                  int col, double& x0, double& y0, double& t, Table2<double>& pl1x, Table2<double>& pl1y,

@@ -96,6 +96,75 @@ bool bulge_height(double d, double len, double& h) {
     return true;
 }
 
+// Whether the plane of normal nrm through the middle points p1, pg, pn is defined: the three points
+// do not lie on one line (to within 1e-9 of the sine of their angle at p1), as they do on a cell
+// whose airfoils are flattened to their chords.
+bool plane_defined(const P3& p1, const P3& pg, const P3& pn, double ca, double cb, double cc) {
+    auto len = [](double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); };
+    const double g = len(pg[0] - p1[0], pg[1] - p1[1], pg[2] - p1[2]);
+    const double n = len(pn[0] - p1[0], pn[1] - p1[1], pn[2] - p1[2]);
+    return len(ca, cb, cc) > 1e-9 * g * n;
+}
+
+// Unit vector of a, or of b when a is (nearly) zero against the scale `size` (b is a unit vector).
+void unit_or(const P3& a, const P3& b, double size, P3& out) {
+    const double l = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    for (int k = 0; k < 3; ++k) out[k] = (l > 1e-12 * size) ? a[k] / l : b[k];
+}
+
+// A cell whose middle airfoil lies on a line (its plane undefined) is shaped as a cell without
+// balloon: every height 0, the ballooned airfoil equal to the middle one, the normal points 10 cm
+// from it along the frame's n. Its frame: origin O at the leading-edge point np6 (without one, n
+// and t are taken at point 1 and the local sections stay as they are), t from O towards the last point np1 (the first axis when they coincide), n the
+// direction from rib r-1 to rib r at O made square to t (the spanwise direction, which an ordinary
+// cell's plane normal roughly follows; another axis square to t when the ribs meet there or that
+// direction runs along the chord), m = n x t. Every value stays finite.
+void shape_flat_cell(int r, int np1, int np6, Table3<double>& u, Table3<double>& v, Table3<double>& w,
+                     const Table2<int>& airpts, Table2<double>& hautok) {
+    const int j0 = np6 >= 1 ? np6 : 1;
+    P3 o, e, a, b;
+    get3(u, v, w, r, j0, midcell3d, o);
+    get3(u, v, w, r, np1, midcell3d, e);
+    get3(u, v, w, r, j0, skin3d, a);
+    get3(u, v, w, r - 1, j0, skin3d, b);
+    const P3 chord = {e[0] - o[0], e[1] - o[1], e[2] - o[2]};
+    const double size = std::max({std::fabs(o[0]), std::fabs(o[1]), std::fabs(o[2]), std::fabs(e[0]),
+                                  std::fabs(e[1]), std::fabs(e[2]), 1.0});
+    const P3 xaxis = {1.0, 0.0, 0.0};
+    P3 t;
+    unit_or(chord, xaxis, size, t);
+    // The spanwise direction square to t, else the axis least along t made square to it.
+    auto square_to_t = [&](const P3& dir, P3& out) {
+        const double along = dir[0] * t[0] + dir[1] * t[1] + dir[2] * t[2];
+        for (int k = 0; k < 3; ++k) out[k] = dir[k] - along * t[k];
+    };
+    int least = 0;
+    for (int k = 1; k < 3; ++k)
+        if (std::fabs(t[k]) < std::fabs(t[least])) least = k;
+    P3 axis = {0.0, 0.0, 0.0}, fallback, span, n;
+    axis[least] = 1.0;
+    square_to_t(axis, fallback);
+    unit_or(fallback, axis, 1.0, fallback);
+    const P3 step = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+    square_to_t(step, span);
+    unit_or(span, fallback, size, n);
+    const P3 m = {n[1] * t[2] - n[2] * t[1], n[2] * t[0] - n[0] * t[2], n[0] * t[1] - n[1] * t[0]};
+
+    for (int j = 1; j <= np1; ++j) {
+        P3 q, nq;
+        get3(u, v, w, r, j, midcell3d, q);
+        for (int k = 0; k < 3; ++k) nq[k] = q[k] + 10.0 * n[k];
+        put3(u, v, w, r, j, normalpts, nq);
+        put3(u, v, w, r, j, bulge3d, q);
+        hautok(r, j) = 0.0;
+    }
+    if (np6 < 1) return;  // no leading-edge point: the local sections stay as they are
+    const double e1[3] = {n[0], t[0], m[0]};
+    const double e2[3] = {n[1], t[1], m[1]};
+    const double e3[3] = {n[2], t[2], m[2]};
+    glo2loc(r, o, e1, e2, e3, u, v, w, airpts);
+}
+
 }  // namespace
 
 // Ballooned surface of the cell between ribs jrib-1 and jrib (jrib >= 1). Reads skin3d of rows
@@ -107,7 +176,9 @@ bool bulge_height(double d, double len, double& h) {
 // bulgeloc. The cell plane runs through midcell3d points 1, (np2+1)/2 and np2; the frame origin is
 // the leading-edge point np6. A rib without the points the plane needs (np1 < 2 or np2 < 1) gets
 // only midcell3d and hautok; one without a point at the airfoil's origin (np6 < 1) gets all but
-// the two local sections. rib and the shaping-group tables are not read.
+// the two local sections. A cell whose points 1, (np2+1)/2 and np2 lie on one line (flattened
+// airfoils) has no plane and is shaped without balloon (shape_flat_cell). rib and the
+// shaping-group tables are not read.
 void panels3d(int jrib, const Table2<double>& /*rib*/, const Table2<int>& airpts, Table3<double>& u,
               Table3<double>& v, Table3<double>& w, const Table1<int>& /*nupcut*/, const Table3<int>& /*iupp*/,
               const Table2<double>& /*upval*/, const Table1<int>& /*nlocut*/, const Table3<int>& /*ilow*/,
@@ -143,6 +214,10 @@ void panels3d(int jrib, const Table2<double>& /*rib*/, const Table2<int>& airpts
     get3(u, v, w, r, np2, midcell3d, pn);
     double ca, cb, cc, cd;
     planeby123(p1, pg, pn, ca, cb, cc, cd);
+    if (!plane_defined(p1, pg, pn, ca, cb, cc)) {
+        shape_flat_cell(r, np1, np6, u, v, w, airpts, hautok);
+        return;
+    }
 
     for (int j = 1; j <= np1; ++j) {
         P3 m, q;
@@ -194,6 +269,7 @@ void panels3d(int jrib, const Table2<double>& /*rib*/, const Table2<int>& airpts
         t[k] = (e[k] - o[k]) / el;
         m[k] = (gp[k] - o[k]) / 50.0;
     }
+    if (np6 < 1) return;  // no leading-edge point: the local sections stay as they are
     const double e1[3] = {n[0], t[0], m[0]};
     const double e2[3] = {n[1], t[1], m[1]};
     const double e3[3] = {n[2], t[2], m[2]};

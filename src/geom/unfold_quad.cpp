@@ -11,14 +11,29 @@ inline double dist3(const double (&a)[3], const double (&b)[3]) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
+// The direction of a base (dx, dy) on the branch nearest the previous base's direction `previous`:
+// the arc tangent of its slope, turned by pi when the base points towards -x (a base of x component
+// -0 counts as pointing that way, so a base along the second axis keeps its sense), then moved by
+// whole turns to within half a turn of `previous`. A base within a quarter turn of +x after one
+// within a quarter turn of +x gets the arc tangent itself, bit for bit.
+double base_direction(double dx, double dy, double previous) {
+    constexpr double pi_d = 3.141592653589793, two_pi = 2.0 * pi_d;
+    double t = std::atan(dy / dx);
+    if (std::signbit(dx)) t += (t <= 0.0) ? pi_d : -pi_d;
+    while (t - previous > pi_d) t -= two_pi;
+    while (t - previous < -pi_d) t += two_pi;
+    return t;
+}
+
 }  // namespace
 
 // Lays one quad of a strip flat. Inputs: its 3D corners L1, L2 (left side), R1, R2 (right side); the
 // plane position (x0, y0) of L1 and the direction t of the base L1 R1. The two triangles L1 R1 R2
 // and L1 R1 L2 keep their 3D side lengths; both new corners lie a quarter turn anticlockwise from
 // the base. Writes column col of row `row` of the eight corner tables, then moves (x0, y0) to L2
-// and t to the arc tangent of the slope of the new base L2 R2 (in (-pi/2, pi/2), no quadrant
-// correction). Degenerate quads stay finite: a base of zero length puts both feet at L1, a height
+// and t to the true direction of the new base L2 R2 (base_direction), so a chain whose bases turn
+// past a quarter turn keeps laying its strips on the same side and never folds back. Degenerate
+// quads stay finite: a base of zero length puts both feet at L1, a height
 // whose square rounds below zero is 0, and a new base of zero length keeps the direction t.
 // The panel development sums in its own order (origin_first): the cosine rule as (s^2 + w^2) - d^2
 // and each corner as (x0 + foot * cos t) - height * sin t, where flatt sums s^2 + (w^2 - d^2) and
@@ -72,7 +87,7 @@ void unfold_quad(const double (&l1)[3], const double (&l2)[3], const double (&r1
     x0 = l2x;
     y0 = l2y;
     const double dx = r2x - l2x, dy = r2y - l2y;
-    if (dx != 0.0 || dy != 0.0) t = std::atan(dy / dx);
+    if (dx != 0.0 || dy != 0.0) t = base_direction(dx, dy, t);
 }
 
 }  // namespace zcp

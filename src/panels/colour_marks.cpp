@@ -18,16 +18,15 @@ void cross(Sheet& s, double x0, double y0, double eu, double ev) {
     line(s, x0 + eu, y0 - ev + 3.0, x0 + eu, y0 - ev - 3.0, 7);
 }
 
-bool panel_exists(const Design& d, int p) { return p >= d.icell0 && p <= d.nhalfribs - 1 && rib_has_points(d, p); }
-
-// The cross of a colour mark on the seam edge `layer` of panel p: edge point b moved by the signed
-// distance dist (cm) along |atan| of the edge segment from ja to jb.
-void edge_cross(const Design& d, Sheet& s, int p, int layer, int b, int ja, int jb, double dist, double y0) {
+// The cross of a colour mark on the seam edge `layer` of panel p, surface isurf: edge point b moved
+// by the signed distance dist (cm) along |atan| of the edge segment from ja to jb, drawn from the
+// origin of the piece that holds that segment.
+void edge_cross(const Design& d, Sheet& s, int p, int isurf, int layer, int b, int ja, int jb, double dist) {
     if (!panel_exists(d, p)) return;
     const double a = abs_slope_angle(d.u(p, jb, layer) - d.u(p, ja, layer), d.v(p, jb, layer) - d.v(p, ja, layer));
     const double eu = d.u(p, b, layer) + dist * std::cos(a);
     const double ev = d.v(p, b, layer) + dist * std::sin(a);
-    cross(s, panel_x0(d, p), y0, eu, ev);
+    cross(s, panel_x0(d, p), piece_y0(d, p, isurf, ja), eu, ev);
 }
 
 // Point at per cent xq of the airfoil segment from point ja to jb of rib h (slope and intercept in
@@ -49,11 +48,11 @@ void airfoil_point(const Design& d, int h, int ja, int jb, int jref, double xq, 
 // of a group on rib h at xpc per cent of chord from the trailing edge becomes a cross on the seam
 // edge sewn to rib h of each of its two panels (left edge of panel h, right edge of panel h - 1),
 // at the distance along that edge that the mark has on the rib's airfoil, scaled to the panel's
-// chord, in the plan boxes 1-3 and 2-3 only. A panel that does not exist (beyond the tip, or panel
+// chord, in the plan boxes 1-3 and 2-3 only; on a panel drawn in pieces the cross moves with the
+// piece that holds it. A panel that does not exist (beyond the tip, or panel
 // 0 of a wing without a centre cell) gets no cross; nor does a position outside the rib's extrados
 // (or intrados), nor an intrados position that falls in the inlet, where the panel has no edge.
 void draw_colour_marks(Design& d, Sheet& sheet) {
-    const double ye = extrados_y0(d), yi = intrados_y0(d);
     for (int o = 1; o <= d.ncolext; ++o) {
         const int h = d.colextrib(o);
         if (h < 0 || h > d.nhalfribs || !rib_has_points(d, h)) continue;
@@ -66,9 +65,9 @@ void draw_colour_marks(Design& d, Sheet& sheet) {
             if (b == 0) continue;
             d.xpc3e(o, t) = 100.0 - xp;
             airfoil_point(d, h, b, b + 1, b, d.xpc3e(o, t), d.ypc3e(o, t), d.xleinc(o, t));
-            edge_cross(d, sheet, h, seaml, b, b, b + 1, d.rib(h, chord) / 100.0 * d.xleinc(o, t), ye);
+            edge_cross(d, sheet, h, 1, seaml, b, b, b + 1, d.rib(h, chord) / 100.0 * d.xleinc(o, t));
             if (h >= 1)
-                edge_cross(d, sheet, h - 1, seamr, b, b, b + 1, d.rib(h - 1, chord) / 100.0 * d.xleinc(o, t), ye);
+                edge_cross(d, sheet, h - 1, 1, seamr, b, b, b + 1, d.rib(h - 1, chord) / 100.0 * d.xleinc(o, t));
         }
     }
     if (d.wingtype == "ss") return;
@@ -84,9 +83,9 @@ void draw_colour_marks(Design& d, Sheet& sheet) {
             if (b == 0 || b - 1 < d.airpts(h, 5)) continue;
             d.xpc3i(o, t) = 100.0 - xp;
             airfoil_point(d, h, b - 1, b, b, d.xpc3i(o, t), d.ypc3i(o, t), d.xliinc(o, t));
-            edge_cross(d, sheet, h, seaml, b, b - 1, b, -(d.rib(h, chord) / 100.0 * d.xliinc(o, t)), yi);
+            edge_cross(d, sheet, h, 2, seaml, b, b - 1, b, -(d.rib(h, chord) / 100.0 * d.xliinc(o, t)));
             if (h >= 1)
-                edge_cross(d, sheet, h - 1, seamr, b, b - 1, b, -(d.rib(h - 1, chord) / 100.0 * d.xliinc(o, t)), yi);
+                edge_cross(d, sheet, h - 1, 2, seamr, b, b - 1, b, -(d.rib(h - 1, chord) / 100.0 * d.xliinc(o, t)));
         }
     }
 }

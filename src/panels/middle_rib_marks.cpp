@@ -12,49 +12,53 @@ namespace zcp {
 // trailing edge and the upper lip (colour 4) and every markdist from the trailing edge to the upper
 // lip (colour 1); on the intrados at the lower trailing edge and the lower lip (colour 4) and every
 // markdist from the trailing edge to the lower lip (colour 1). Each mark is drawn in the
-// cutting-table box, then in the plan box.
+// cutting-table box, then in the plan box. On a panel drawn in pieces each mark moves with the
+// piece that holds it. Nothing for a panel that is not drawn (panel 0 of a wing without a centre
+// cell, or one whose left rib has no points).
 void draw_middle_rib_marks(Design& d, Sheet& s) {
     if (d.wingtype == "ss") return;
     const double mi = d.markinset;
     const double copy = panel_copy_dx(d);
     for (int i = 1; i <= d.nhalfribs; ++i) {
-        if (d.rib(i, minirib) != 100.0 || !rib_has_points(d, i)) continue;
+        if (d.rib(i, minirib) != 100.0 || !rib_has_points(d, i) || !panel_exists(d, i - 1)) continue;
+        const int p = i - 1;
         const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
         const double xc = static_cast<double>(static_cast<float>(i) * static_cast<float>(d.panelpitch)) +
                           1970.0 * d.sheetscale + copy - d.panelpitch;
         const double xp = xc - copy;
         auto pu = [&](int j) { return d.u(i, j, panelmid); };
         auto pv = [&](int j) { return d.v(i, j, panelmid); };
-        auto both = [&](double y0, double u, double v, int colour) {
+        // A mark on the segment from point seg to seg + 1 of surface isurf, in both boxes, from the
+        // origin of the piece that holds that segment.
+        auto both = [&](int isurf, int seg, double u, double v, int colour) {
+            const double y0 = piece_y0(d, p, isurf, seg);
             point(s, d.markstypes, xc + u, y0 - v, colour);
             point(s, d.markstypes, xp + u, y0 - v, colour);
         };
         // A point set in by markinset across the direction a.
-        auto inset = [&](double y0, double u, double v, double a, int colour) {
-            both(y0, u - mi * std::sin(a), v + mi * std::cos(a), colour);
+        auto inset = [&](int isurf, int seg, double u, double v, double a, int colour) {
+            both(isurf, seg, u - mi * std::sin(a), v + mi * std::cos(a), colour);
         };
         auto end_angle = [&](int b) { return std::fabs(slope_atan(pu(b - 1) - pu(b), pv(b - 1) - pv(b))); };
 
-        const double ye = extrados_y0(d);
         if (np2 >= 2) {
-            inset(ye, pu(1), pv(1), std::fabs(slope_atan(pu(2) - pu(1), pv(2) - pv(1))), 4);
-            inset(ye, pu(np2), pv(np2), end_angle(np2), 4);
+            inset(1, 1, pu(1), pv(1), std::fabs(slope_atan(pu(2) - pu(1), pv(2) - pv(1))), 4);
+            inset(1, np2 - 1, pu(np2), pv(np2), end_angle(np2), 4);
         }
         marks_along(d, i, panelmid, 1, np2, [&](double u, double v, int j) {
             const double a = slope_atan(pu(j + 1) - pu(j), pv(j + 1) - pv(j));
             if (v < 0.0)
-                both(ye, u + mi * std::sin(a), v - mi * std::cos(a), 1);
+                both(1, j, u + mi * std::sin(a), v - mi * std::cos(a), 1);
             else
-                inset(ye, u, v, a, 1);
+                inset(1, j, u, v, a, 1);
         });
 
-        const double yi = intrados_y0(d);
         if (np5 >= 2) {
-            inset(yi, pu(np1), pv(np1), end_angle(np1), 4);
-            inset(yi, pu(np5), pv(np5), end_angle(np5), 4);
+            inset(2, np1 - 1, pu(np1), pv(np1), end_angle(np1), 4);
+            inset(2, np5, pu(np5), pv(np5), end_angle(np5), 4);
         }
         marks_along(d, i, panelmid, np1, np5, [&](double u, double v, int j) {
-            inset(yi, u, v, slope_atan(pu(j - 1) - pu(j), pv(j - 1) - pv(j)), 1);
+            inset(2, j - 1, u, v, slope_atan(pu(j - 1) - pu(j), pv(j - 1) - pv(j)), 1);
         });
     }
 }

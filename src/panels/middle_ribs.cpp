@@ -3,6 +3,7 @@
 #include "app/stages.h"
 #include "dxf/dxf.h"
 #include "model/numbers.h"
+#include "panels/panel_plans.h"
 #include "panels/panels.h"
 #include "ribs/ribs.h"
 
@@ -72,13 +73,14 @@ void draw_middle_rib(Design& d, Sheet& s, int i, double x0, double y0) {
 }  // namespace
 
 // Box 1-6: the middle unloaded rib of every cell i - 1 whose outer rib i has minirib exactly 100,
-// in rib i's slot of the rib grid moved 5040 sheetscale to the right; none on "ss" wings. Then the
+// in rib i's slot of the rib grid moved 5040 sheetscale to the right; none on "ss" wings, nor for a
+// cell whose panel is not drawn (cell 0 of a wing without a centre cell). Then the
 // marks of the middle ribs on their panels.
 void draw_middle_ribs(Design& d, Sheet& sheet) {
     if (d.wingtype == "ss") return;
     const double gridx = 700.0 * d.sheetscale + 5040.0 * d.sheetscale;
     for (int i = 1; i <= d.nhalfribs; ++i) {
-        if (d.rib(i, minirib) != 100.0 || !rib_has_points(d, i)) continue;
+        if (d.rib(i, minirib) != 100.0 || !rib_has_points(d, i) || !panel_exists(d, i - 1)) continue;
         const RibSlot slot = rib_slot(d, i);
         build_middle_rib(d, i);
         draw_middle_rib(d, sheet, i, slot.colx + gridx, slot.y0);

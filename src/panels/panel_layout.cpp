@@ -8,6 +8,7 @@
 #include "model/columns.h"
 #include "model/numbers.h"
 #include "panels/panel_plans.h"
+#include "ribs/ribs.h"
 
 namespace zcp {
 
@@ -47,6 +48,21 @@ bool intrados_cut(const Design& d, int i, ShapeCut& cut) {
     cut.point = k;
     cut.easecol = easecutint;
     return true;
+}
+
+bool panel_exists(const Design& d, int p) { return p >= d.icell0 && p <= d.nhalfribs - 1 && rib_has_points(d, p); }
+
+double piece_y0(const Design& d, int i, int isurf, int seg) {
+    if (isurf == 1) {
+        ShapeCut cuts[2];
+        const int n = extrados_cuts(d, i, cuts);
+        int k = 0;
+        for (int c = 0; c < n; ++c) k += cuts[c].point <= seg;
+        return k == 0 ? extrados_y0(d) : extrados_y0(d) - k * d.piecegap;
+    }
+    ShapeCut cut;
+    const bool behind_cut = intrados_cut(d, i, cut) && seg >= cut.point;
+    return behind_cut ? intrados_y0(d) - d.piecegap : intrados_y0(d);
 }
 
 // Points first..last of the four edge layers into uf/vf row i, from point 1 on.

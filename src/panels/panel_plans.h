@@ -22,6 +22,10 @@ inline double extrados_y0(const Design& d) { return 500.0 * d.sheetscale; }
 inline double intrados_y0(const Design& d) { return 500.0 * d.sheetscale + 890.9500122070313 * d.sheetscale; }
 inline double panel_copy_dx(const Design& d) { return 2520.0 * d.sheetscale; }
 
+// Whether panel p is drawn: p within icell0..m-1 (panel 0 of a wing without a centre cell is not)
+// and its left rib has contour points.
+bool panel_exists(const Design& d, int p);
+
 // A 3D-shaping cut of a panel: the airfoil point of the cut and the zinf column of its ease.
 struct ShapeCut {
     int point = 0;
@@ -35,6 +39,13 @@ int extrados_cuts(const Design& d, int i, ShapeCut (&cuts)[2]);
 // The intrados cut of panel i when its group has one (shapelocut 1) within airpts(i,5) + 1 ..
 // airpts(i,1) - 1; returns whether there is one.
 bool intrados_cut(const Design& d, int i, ShapeCut& cut);
+
+// The sheet y of the origin of the piece of panel i that holds the edge segment from airfoil point
+// seg to seg + 1, on the extrados (isurf 1: piece k, k - 1 the number of cuts at or before seg,
+// lies (k - 1) piecegap higher than the first) or the intrados (isurf 2: beyond the cut, the
+// trailing-edge piece, piecegap higher than the lip piece). A mark set on a panel's edges moves
+// with the piece that holds it; on an uncut panel this is the panel row's origin.
+double piece_y0(const Design& d, int i, int isurf, int seg);
 
 // Copies points first..last of layers seaml..cutr of row i of (xs, ys) into uf/vf row i, renumbered
 // from 1; returns the number of points copied.

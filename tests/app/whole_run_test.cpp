@@ -431,4 +431,37 @@ TEST(BadGeometryEnd, MissingGeometryFileNamesIt) {
     EXPECT_EQ(fs::file_size(dir.path() / "lines.txt"), 0u);
 }
 
+// No output of any wing holds a NaN: the fixtures, the example, and the flattened airfoils of
+// rect-flat (whose cells have no plane) with shaping cuts on every cell and the 3D curves written.
+TEST(WholeRunNumbers, NoNaNInAnyOutput) {
+    const std::string shaping =
+        "* 29. 3D Shaping\n*********************************\n1\n1\ngroups 1\ngroup 1 1 4\nupper 2 0\n"
+        "1 1 8 1.0\n2 8 16 1.0\nlower 1 0\n1 30 36 1.0\n* 3D curves: switch, first rib, last rib, keep off the "
+        "mirrored half\next_mid 1 1 4 0\next_bulge 1 1 4 0\nint_mid 1 1 4 0\nint_bulge 1 1 4 0\nnormals 1 1 4 0\n";
+    const std::string plain =
+        "* 29. 3D Shaping\n*********************************\n0\n* 3D curves: switch, first rib, last rib, keep off "
+        "the mirrored half\next_mid 0 1 1 0\next_bulge 0 1 1 0\nint_mid 0 1 1 0\nint_bulge 0 1 1 0\nnormals 0 1 1 0\n";
+    struct Case {
+        std::string wing, from, to;
+    };
+    std::vector<Case> cases = {{"example", "", ""}, {"rect-flat", plain, shaping}};
+    for (const auto& e : fs::directory_iterator(fs::path(ZCP_SOURCE_DIR) / "tests" / "fixtures"))
+        cases.push_back({e.path().filename().string(), "", ""});
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        copy_wing(c.wing, dir.path());
+        if (!c.from.empty()) {
+            std::string text = read_file(dir.path() / "zephyrcanopus.txt");
+            const auto at = text.find(c.from);
+            ASSERT_NE(at, std::string::npos) << c.wing << " no longer holds the text to change";
+            text.replace(at, c.from.size(), c.to);
+            write_file(dir.path() / "zephyrcanopus.txt", text);
+        }
+        ASSERT_EQ(run_in(dir.path()).status, 0) << c.wing;
+        for (const char* f : kOutputs)
+            EXPECT_EQ(read_file(dir.path() / f).find("NaN"), std::string::npos)
+                << c.wing << (c.from.empty() ? "" : " (shaped)") << ": " << f;
+    }
+}
+
 }  // namespace

@@ -160,6 +160,10 @@ TEST(DxfRomanop, StartBesideTheSegmentAndTheCopy) {
         {0, 1, 3, 4, 13, 4, 0.0, 10.0, {{104, 205}}},                 // g along and g across
         {9, 1, 3, 4, 13, 4, 0.5, 0.0, {{108, 204}, {108, 205}, {109, 204}, {109, 205}}},
         {1, -1, 13, 4, 3, 4, 0.5, 0.0, {{108, 204}, {107, 204}}},     // reads toward end 2, -x
+        // A segment that runs against its side (the end of a piece turned past a quarter turn)
+        // still reads from end 1 toward end 2, along the segment.
+        {1, 1, 13, 4, 3, 4, 0.5, 0.0, {{108, 204}, {107, 204}}},
+        {9, -1, 3, 4, 13, 4, 0.5, 0.0, {{108, 204}, {108, 205}, {109, 204}, {109, 205}}},
     };
     for (const auto& c : cases) {
         Marks m(0, 0, 1, 0);

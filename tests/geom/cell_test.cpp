@@ -143,6 +143,51 @@ TEST(Panels3d, FlatCellHasNoBulgeAndAPlaneFrame) {
     }
 }
 
+// Airfoils flattened to their chords (the thickness flag of section 30 that is neither 0 nor 1):
+// the middle airfoil lies on a line and has no plane. The chords drop 1 in 10 (a washin), the
+// upper and lower points lie on each other and the developed panel is wider than the rib
+// distance, so a plane through any three points would be a guess. The cell is shaped without
+// balloon, with finite values everywhere: heights 0, the ballooned airfoil the middle one, the
+// local airfoil along v from the nose with u = w = 0, the normal points 10 cm spanwise; its
+// shaping zones measure the flat lengths with no extra length and no ease.
+TEST(Panels3d, FlattenedAirfoilsGiveAFiniteCellWithoutBalloon) {
+    auto d = std::make_unique<Design>();
+    cell(*d, [](int) { return 51.0; });
+    for (int r = 0; r <= 1; ++r)
+        for (int j = 1; j <= np1; ++j) d->w(r, j, skin3d) = -0.1 * d->v(r, j, skin3d);
+    for (int j = 1; j <= np1; ++j) d->hautok(1, j) = -1.0;
+    d->airpts(1, 5) = np2 + np3 - 1;
+    d->rib(1, shapegroup) = 1.0;
+    d->shapeupcuts(1) = 1, d->iupp(1, 2, 1) = 1, d->iupp(1, 3, 1) = 5, d->shapeupval(1, 1) = 1.0;
+    d->shapelocut(1) = 1, d->ilow(1, 2, 1) = 15, d->ilow(1, 3, 1) = 18, d->shapeloval(1, 1) = 1.0;
+    balloon(*d, 1);
+    shape(*d, 1);
+    const double nose = d->v(1, np6, midcell3d), dz = 1.0 / std::sqrt(1.01);
+    for (int j = 1; j <= np1; ++j) {
+        EXPECT_EQ(d->hautok(1, j), 0.0) << j;
+        for (int l : {midcell3d, bulge3d, normalpts, midcellloc, bulgeloc}) {
+            for (const Table3<double>* t : {&d->u, &d->v, &d->w}) EXPECT_TRUE(std::isfinite((*t)(1, j, l))) << j;
+        }
+        for (const Table3<double>* t : {&d->u, &d->v, &d->w}) {
+            EXPECT_EQ((*t)(1, j, bulge3d), (*t)(1, j, midcell3d)) << j;
+            EXPECT_EQ((*t)(1, j, bulgeloc), (*t)(1, j, midcellloc)) << j;
+        }
+        EXPECT_NEAR(d->u(1, j, normalpts) - d->u(1, j, midcell3d), 10.0, 1e-12) << j;
+        EXPECT_NEAR(d->u(1, j, midcellloc), 0.0, 1e-9) << j;
+        EXPECT_NEAR(d->v(1, j, midcellloc), (d->v(1, j, midcell3d) - nose) / dz, 1e-9) << j;
+        EXPECT_NEAR(d->w(1, j, midcellloc), 0.0, 1e-9) << j;
+    }
+    for (int c = 1; c <= 100; ++c) EXPECT_TRUE(std::isfinite(d->zinf(1, c))) << c;
+    for (int zone : {1, 3, 4, 5, 6}) {
+        const int c0 = zonecol(zone);
+        EXPECT_EQ(d->zinf(1, c0 + zbulge), d->zinf(1, c0 + zflat)) << zone;
+        EXPECT_EQ(d->zinf(1, c0 + zextra), 0.0) << zone;
+    }
+    EXPECT_GT(d->zinf(1, zonecol(3) + zflat), 10.0);
+    EXPECT_EQ(d->zinf(1, easecut1), 0.0);
+    EXPECT_EQ(d->zinf(1, easecutint), 0.0);
+}
+
 TEST(Panels3d, WiderPanelBulgesOutward) {
     auto d = std::make_unique<Design>();
     cell(*d, [](int) { return 51.0; });

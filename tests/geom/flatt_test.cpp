@@ -58,8 +58,11 @@ TEST(Flatt, PlaneRectangle) {
     EXPECT_EQ(d->pl1y(4, 1), 0.0);  // nor in other rows
 }
 
+// However far the rungs turn (about 55 degrees over the strip, and past a quarter turn: 100 and 170
+// degrees), each quad is laid on the left of its first rung in its true direction.
 TEST(Flatt, PlaneStripUnfoldsToItselfWhereverItLies) {
     const int n = 20;
+    const double pi = 3.141592653589793, last = 0.04 * n * (1 + 0.01 * (n + 1));
     // A rigid motion of 3D space: a turn about a skew axis and a shift.
     const double a = 0.7, b = -0.4;
     auto move = [&](double x, double y, double z, double& X, double& Y, double& Z) {
@@ -69,40 +72,43 @@ TEST(Flatt, PlaneStripUnfoldsToItselfWhereverItLies) {
         Y = y2 - 3;
         Z = z2 + 40;
     };
-    for (bool moved : {false, true}) {
-        auto d = std::make_unique<Design>();
-        Curves c;
-        for (int j = 1; j <= n + 1; ++j) {
-            double lx, ly, rx, ry;
-            annulus(0.04 * (j - 1) * (1 + 0.01 * j), lx, ly, rx, ry);
-            double X, Y, Z;
-            if (moved) {
-                move(lx, ly, 0, X, Y, Z);
-                c.set(0, j, X, Y, Z);
-                move(rx, ry, 0, X, Y, Z);
-                c.set(1, j, X, Y, Z);
-            } else {
-                c.set(0, j, lx, ly, 0);
-                c.set(1, j, rx, ry, 0);
+    for (const double turn : {last, 100.0 * pi / 180.0, 170.0 * pi / 180.0}) {
+        for (bool moved : {false, true}) {
+            const double k = turn / last;
+            auto d = std::make_unique<Design>();
+            Curves c;
+            for (int j = 1; j <= n + 1; ++j) {
+                double lx, ly, rx, ry;
+                annulus(k * 0.04 * (j - 1) * (1 + 0.01 * j), lx, ly, rx, ry);
+                double X, Y, Z;
+                if (moved) {
+                    move(lx, ly, 0, X, Y, Z);
+                    c.set(0, j, X, Y, Z);
+                    move(rx, ry, 0, X, Y, Z);
+                    c.set(1, j, X, Y, Z);
+                } else {
+                    c.set(0, j, lx, ly, 0);
+                    c.set(1, j, rx, ry, 0);
+                }
             }
-        }
-        run(*d, c, 0, n);
-        for (int j = 1; j <= n; ++j) {
-            double lx, ly, rx, ry, lx2, ly2, rx2, ry2;
-            annulus(0.04 * (j - 1) * (1 + 0.01 * j), lx, ly, rx, ry);
-            annulus(0.04 * j * (1 + 0.01 * (j + 1)), lx2, ly2, rx2, ry2);
-            EXPECT_NEAR(d->pl1x(0, j), lx, 1e-9) << j << " moved " << moved;
-            EXPECT_NEAR(d->pl1y(0, j), ly, 1e-9);
-            EXPECT_NEAR(d->pr1x(0, j), rx, 1e-9);
-            EXPECT_NEAR(d->pr1y(0, j), ry, 1e-9);
-            EXPECT_NEAR(d->pl2x(0, j), lx2, 1e-9);
-            EXPECT_NEAR(d->pl2y(0, j), ly2, 1e-9);
-            EXPECT_NEAR(d->pr2x(0, j), rx2, 1e-9);
-            EXPECT_NEAR(d->pr2y(0, j), ry2, 1e-9);
-            if (j > 1) {  // left side continuous exactly, right side within rounding
-                EXPECT_EQ(d->pl1x(0, j), d->pl2x(0, j - 1));
-                EXPECT_EQ(d->pl1y(0, j), d->pl2y(0, j - 1));
-                EXPECT_NEAR(d->pr1x(0, j), d->pr2x(0, j - 1), 1e-9);
+            run(*d, c, 0, n);
+            for (int j = 1; j <= n; ++j) {
+                double lx, ly, rx, ry, lx2, ly2, rx2, ry2;
+                annulus(k * 0.04 * (j - 1) * (1 + 0.01 * j), lx, ly, rx, ry);
+                annulus(k * 0.04 * j * (1 + 0.01 * (j + 1)), lx2, ly2, rx2, ry2);
+                EXPECT_NEAR(d->pl1x(0, j), lx, 1e-9) << j << " moved " << moved << " turn " << turn;
+                EXPECT_NEAR(d->pl1y(0, j), ly, 1e-9);
+                EXPECT_NEAR(d->pr1x(0, j), rx, 1e-9);
+                EXPECT_NEAR(d->pr1y(0, j), ry, 1e-9);
+                EXPECT_NEAR(d->pl2x(0, j), lx2, 1e-9);
+                EXPECT_NEAR(d->pl2y(0, j), ly2, 1e-9);
+                EXPECT_NEAR(d->pr2x(0, j), rx2, 1e-9);
+                EXPECT_NEAR(d->pr2y(0, j), ry2, 1e-9);
+                if (j > 1) {  // left side continuous exactly, right side within rounding
+                    EXPECT_EQ(d->pl1x(0, j), d->pl2x(0, j - 1));
+                    EXPECT_EQ(d->pl1y(0, j), d->pl2y(0, j - 1));
+                    EXPECT_NEAR(d->pr1x(0, j), d->pr2x(0, j - 1), 1e-9);
+                }
             }
         }
     }

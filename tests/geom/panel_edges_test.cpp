@@ -92,6 +92,27 @@ TEST(Extpoints, SlopedEndAndOtherModes) {
     }
 }
 
+// A piece turned half a turn on the sheet (the tip panel of a wing whose edges turn that far): it
+// runs from y = 0 down to y = -50 with seaml on the right. Each band lies outside the piece all the
+// same, beyond its end, and meets the cut edges there.
+TEST(Extpoints, BandsLeaveATurnedPieceAtBothEnds) {
+    auto d = std::make_unique<Design>();
+    rectangle(*d, 4, 6);
+    for (int k = 1; k <= 6; ++k)
+        for (int l : {seaml, seamr, cutl, cutr}) {
+            d->uf(4, k, l) = 10.0 - d->uf(4, k, l);
+            d->vf(4, k, l) = -d->vf(4, k, l);
+        }
+    extpoints(4, d->uf, d->vf, 6, 10.0, 30.0, 20.0, 1);
+    EXPECT_NEAR(d->vf(4, 1, endbandl), 2.0, 1e-6);
+    EXPECT_NEAR(d->vf(4, 1, endbandr), 2.0, 1e-6);
+    EXPECT_NEAR(d->uf(4, 1, endcornl), 11.0, 1e-9);
+    EXPECT_NEAR(d->uf(4, 1, endcornr), -1.0, 1e-9);
+    EXPECT_NEAR(d->vf(4, 6, endbandl), -53.0, 1e-6);
+    EXPECT_NEAR(d->vf(4, 6, endbandr), -53.0, 1e-6);
+    EXPECT_NEAR(d->vf(4, 6, endcornl), -53.0, 1e-6);
+}
+
 TEST(Llarlr, LengthsOverwriteOnlyTheirEntry) {
     auto d = std::make_unique<Design>();
     const double pl[3][2] = {{0, 0}, {3, 4}, {3, 10}};

@@ -1,8 +1,10 @@
 // Panel development: strips, tension laws, nose matching and stretching, lip passes, stored edges.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/stages.h"
 #include "model/errors.h"
@@ -98,32 +100,57 @@ TEST(Strips, SumsInTheDevelopmentsOrder) {
     EXPECT_GT(other, 0);
 }
 
-// A base that points backwards turns the next strip by pi: the plane strip below narrows from 1 to
-// -0.5 in x, so its second base runs towards -x, and the next strip is laid as its mirror.
-TEST(Strips, BackwardBaseLaysNextStripTurnedByPi) {
-    auto d = std::make_unique<Design>();
-    d->nhalfribs = 1;
-    const double left[3][3] = {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}};
-    const double right[3][3] = {{1, 0, 0}, {-0.5, 1, 0}, {-0.5, 2, 0}};
-    for (int i = 0; i <= 1; ++i) {
-        d->airpts(i, 1) = 3;
-        d->airpts(i, 2) = 3;
-        d->airpts(i, 3) = 1;
-        d->airpts(i, 5) = 3;
+// A plane strip whose bases turn past a quarter turn, moved and turned in space: the left curve on
+// a circle of radius 100, the right one on radius 110 about the same centre, rung 1 along the first
+// axis. However far its bases turn (100 and 170 degrees here), it develops back onto itself:
+// every strip on the left of its base, every edge of its true length, its outline without a
+// crossing.
+TEST(Strips, BasesTurningPastAQuarterTurnLayTheStripFlat) {
+    for (const double turn_deg : {100.0, 170.0}) {
+        const double pi = 3.141592653589793, turn = turn_deg * pi / 180.0;
+        const int n = 24;
+        auto plane = [&](int i, int j, double& px, double& py) {
+            const double phi = turn * (j - 1) / (n - 1), rad = i == 0 ? 100.0 : 110.0;
+            px = -100.0 + rad * std::cos(phi);
+            py = rad * std::sin(phi);
+        };
+        auto d = std::make_unique<Design>();
+        d->nhalfribs = 1;
+        for (int i = 0; i <= 1; ++i) {
+            d->airpts(i, 1) = n, d->airpts(i, 2) = n, d->airpts(i, 3) = 1, d->airpts(i, 5) = n;
+            for (int j = 1; j <= n; ++j) {
+                double px, py;
+                plane(i, j, px, py);
+                // Into space: the plane turned about the first axis by 0.6 and shifted.
+                d->x(i, j) = px + 3.0;
+                d->y(i, j) = py * std::cos(0.6) - 7.0;
+                d->z(i, j) = py * std::sin(0.6) + 11.0;
+            }
+        }
+        develop_strips(*d);
+        std::vector<std::array<double, 2>> outline;
+        for (int j = 1; j <= n - 1; ++j) {
+            double lx, ly, rx, ry, lx2, ly2, rx2, ry2;
+            plane(0, j, lx, ly), plane(1, j, rx, ry), plane(0, j + 1, lx2, ly2), plane(1, j + 1, rx2, ry2);
+            EXPECT_NEAR(d->pl1x(0, j), lx, 1e-9) << turn_deg << " strip " << j;
+            EXPECT_NEAR(d->pl1y(0, j), ly, 1e-9) << turn_deg << " strip " << j;
+            EXPECT_NEAR(d->pr1x(0, j), rx, 1e-9) << turn_deg << " strip " << j;
+            EXPECT_NEAR(d->pr1y(0, j), ry, 1e-9) << turn_deg << " strip " << j;
+            EXPECT_NEAR(d->pl2x(0, j), lx2, 1e-9) << turn_deg << " strip " << j;
+            EXPECT_NEAR(d->pl2y(0, j), ly2, 1e-9) << turn_deg << " strip " << j;
+            EXPECT_NEAR(d->pr2x(0, j), rx2, 1e-9) << turn_deg << " strip " << j;
+            EXPECT_NEAR(d->pr2y(0, j), ry2, 1e-9) << turn_deg << " strip " << j;
+            EXPECT_NEAR(std::hypot(d->pl2x(0, j) - d->pl1x(0, j), d->pl2y(0, j) - d->pl1y(0, j)),
+                        std::hypot(lx2 - lx, ly2 - ly), 1e-9);
+            EXPECT_NEAR(std::hypot(d->pr2x(0, j) - d->pr1x(0, j), d->pr2y(0, j) - d->pr1y(0, j)),
+                        std::hypot(rx2 - rx, ry2 - ry), 1e-9);
+            outline.push_back({d->pl1x(0, j), d->pl1y(0, j)});
+        }
+        outline.push_back({d->pl2x(0, n - 1), d->pl2y(0, n - 1)});
+        outline.push_back({d->pr2x(0, n - 1), d->pr2y(0, n - 1)});
+        for (int j = n - 1; j >= 1; --j) outline.push_back({d->pr1x(0, j), d->pr1y(0, j)});
+        EXPECT_FALSE(paneltest::crosses_itself(outline)) << turn_deg;
     }
-    for (int j = 1; j <= 3; ++j) {
-        d->x(0, j) = left[j - 1][0], d->y(0, j) = left[j - 1][1], d->z(0, j) = left[j - 1][2];
-        d->x(1, j) = right[j - 1][0], d->y(1, j) = right[j - 1][1], d->z(1, j) = right[j - 1][2];
-    }
-    develop_strips(*d);
-    EXPECT_NEAR(d->pr2x(0, 1), -0.5, 1e-12);  // first strip as it lies
-    EXPECT_NEAR(d->pr2y(0, 1), 1.0, 1e-12);
-    EXPECT_NEAR(d->pl1x(0, 2), 0.0, 1e-12);  // second strip: base along +x, the mirror of the true strip
-    EXPECT_NEAR(d->pl1y(0, 2), 1.0, 1e-12);
-    EXPECT_NEAR(d->pr1x(0, 2), 0.5, 1e-12);
-    EXPECT_NEAR(d->pr2x(0, 2), 0.5, 1e-12);
-    EXPECT_NEAR(d->pr2y(0, 2), 2.0, 1e-12);
-    EXPECT_NEAR(d->pl2y(0, 2), 2.0, 1e-12);
 }
 
 // The section-05 law of the tests' table along an edge of 200 cm on a cell 50 cm wide: the points

@@ -2,8 +2,10 @@
 // Hand-made wings for the panel-development tests: every rib the same plane contour in the
 // chordwise-vertical plane, the ribs side by side at a fixed spacing (rib 0 the mirror of rib 1), so
 // that every cell develops into a rectangle.
+#include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "model/design.h"
 
@@ -69,6 +71,23 @@ inline void set_skintens(Design& d) {
 inline double gap(const Design& d, int i, int j, int la, int lb) {
     const double du = d.u(i, j, la) - d.u(i, j, lb), dv = d.v(i, j, la) - d.v(i, j, lb);
     return std::sqrt(du * du + dv * dv);
+}
+
+// Whether the closed polygon p (its last corner joined to its first) crosses itself: two of its
+// sides that share no corner cross each other (touching does not count).
+inline bool crosses_itself(const std::vector<std::array<double, 2>>& p) {
+    const std::size_t n = p.size();
+    auto side = [](const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c) {
+        const double o = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+        return (o > 0.0) - (o < 0.0);
+    };
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 2; b < n; ++b) {
+            if (a == 0 && b == n - 1) continue;  // the closing side meets the first one
+            const auto &p1 = p[a], &p2 = p[(a + 1) % n], &q1 = p[b], &q2 = p[(b + 1) % n];
+            if (side(p1, p2, q1) * side(p1, p2, q2) < 0 && side(q1, q2, p1) * side(q1, q2, p2) < 0) return true;
+        }
+    return false;
 }
 
 }  // namespace zcp::paneltest

@@ -236,6 +236,70 @@ TEST(MiddleRibMarks, PanelGetsTheEndAndLipMarksInBothBoxes) {
         }
 }
 
+// A wing without a centre cell (rib 1 on the centre line) has no panel 0: a middle rib asked for
+// on rib 1 is neither drawn in box 1-6 nor marked; the one on rib 2 is.
+TEST(MiddleRibs, NoneForACellWithoutItsPanel) {
+    auto d = marked_wing();
+    d->icell0 = 1;
+    d->rib(1, minirib) = 100.0;
+    d->rib(2, minirib) = 100.0;
+    Sheet s;
+    draw_middle_ribs(*d, s);
+    EXPECT_EQ(d->u(1, 5, midrib2d), 0.0);
+    EXPECT_NE(d->u(2, 5, midrib2d), 0.0);
+    int slot1 = 0, marks_panel0 = 0;
+    for (const auto& e : entities(s)) {
+        slot1 += e.name == "LINE" && e.x1 > 5700.0 && e.y1 < 100.0;  // rib 1's slot: grid row 0, y about 55
+        marks_panel0 += e.name == "POINT" && e.x1 < panel_x0(*d, 1) - 20.0;
+    }
+    EXPECT_EQ(slot1, 0);
+    EXPECT_EQ(marks_panel0, 0);
+    EXPECT_GT(count(entities(s), "POINT", 4), 0);
+}
+
+// The panel marks of a panel drawn in pieces: cut at airfoil point 7 of the extrados and 24 of the
+// intrados, each mark lies where it lies on the uncut panel, moved by the offset of the piece that
+// holds it: the extrados marks beyond the cut (nearer the nose) piecegap higher on the sheet, the
+// intrados marks behind the cut (nearer the trailing edge) too.
+TEST(MiddleRibMarks, MarksOfACutPanelMoveWithTheirPieces) {
+    auto marks = [](bool cut) {
+        auto d = marked_wing();
+        d->rib(2, minirib) = 100.0;
+        if (cut) {
+            d->rib(2, shapegroup) = 1.0;  // panel 1
+            d->shapeupcuts(1) = 1, d->iupp(1, 3, 1) = 7;
+            d->shapelocut(1) = 1, d->ilow(1, 3, 1) = 24;
+        }
+        Sheet s;
+        draw_middle_ribs(*d, s);
+        std::vector<Ent> m;
+        for (const auto& e : entities(s))
+            if (e.name == "POINT" && e.x1 < 5700.0) m.push_back(e);  // not box 1-6
+        return std::make_pair(std::move(d), m);
+    };
+    const auto [du, whole] = marks(false);
+    const auto [dc, pieces] = marks(true);
+    ASSERT_EQ(whole.size(), pieces.size());
+    ASSERT_GT(whole.size(), 40u);
+    const double ye = 500.0, yi = 500.0 + 890.9500122070313, gap = 150.0;
+    // The sheet y of the cut on the panel's middle line, extrados and intrados.
+    const double cut_e = ye - du->v(2, 7, panelmid), cut_i = yi - du->v(2, 24, panelmid);
+    int moved = 0;
+    for (std::size_t k = 0; k < whole.size(); ++k) {
+        const Ent &a = whole[k], &b = pieces[k];
+        EXPECT_EQ(b.x1, a.x1) << k;
+        // Both developed surfaces run up the sheet from their first point: the extrados from the
+        // trailing edge, the intrados from the lip.
+        const double cut = a.y1 < ye + 100.0 ? cut_e : cut_i;
+        const bool beyond = a.y1 < cut - 1.5, before = a.y1 > cut + 1.5;
+        if (beyond) EXPECT_NEAR(b.y1, a.y1 - gap, 0.006) << k;
+        if (before) EXPECT_NEAR(b.y1, a.y1, 0.006) << k;
+        moved += std::fabs(b.y1 - a.y1) > 1.0;
+    }
+    EXPECT_GT(moved, 10);
+    EXPECT_LT(moved, static_cast<int>(whole.size()) - 10);
+}
+
 TEST(MiddleRibs, SingleSurfaceWingHasNone) {
     auto d = marked_wing("ss");
     d->rib(2, minirib) = 100.0;
@@ -331,6 +395,39 @@ TEST(ColourMarks, CrossDistanceScalesWithEachPanelsRib) {
         // towards point B + 1 along the edge
         const double tu = d->u(e.panel, b + 1, e.layer) - pu, tv = d->v(e.panel, b + 1, e.layer) - pv;
         EXPECT_GT((eu - pu) * tu + (ev - pv) * tv, 0.0) << e.panel;
+    }
+}
+
+// On panels drawn in pieces each cross moves with the piece that holds it: a mark at 70 % of the
+// chord from the trailing edge lies beyond an extrados cut at point 7 of both panels of rib 2 and
+// is drawn piecegap higher; with the cut at point 12 it lies on the first piece and stays. An
+// intrados mark behind the intrados cut moves with the trailing-edge piece.
+TEST(ColourMarks, CrossesOfCutPanelsMoveWithTheirPieces) {
+    auto crosses_of = [](int upper_cut, int lower_cut) {
+        auto d = marked_wing();
+        d->ncolext = 1, d->colextrib(1) = 2, d->colextn(1) = 1, d->xpc1e(1, 1) = 70.0;
+        d->ncolint = 1, d->colintrib(1) = 2, d->colintn(1) = 1, d->xpc1i(1, 1) = 30.0;
+        for (int r : {2, 3}) d->rib(r, shapegroup) = 1.0;  // panels 1 and 2
+        d->shapeupcuts(1) = upper_cut > 0 ? 1 : 0, d->iupp(1, 3, 1) = upper_cut;
+        d->shapelocut(1) = lower_cut > 0 ? 1 : 0, d->ilow(1, 3, 1) = lower_cut;
+        Sheet s;
+        draw_colour_marks(*d, s);
+        return crosses(s);
+    };
+    const auto whole = crosses_of(0, 0);
+    ASSERT_EQ(whole.size(), 4u);
+    const struct {
+        int upper, lower;
+        double dy_ext, dy_int;
+    } cases[] = {{7, 0, -150.0, 0.0}, {12, 0, 0.0, 0.0}, {0, 20, 0.0, -150.0}, {0, 27, 0.0, 0.0}};
+    for (const auto& c : cases) {
+        const auto cut = crosses_of(c.upper, c.lower);
+        ASSERT_EQ(cut.size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(cut[k].first, whole[k].first) << c.upper << " " << c.lower << " " << k;
+            EXPECT_NEAR(cut[k].second - whole[k].second, k < 2 ? c.dy_ext : c.dy_int, 1e-3)
+                << c.upper << " " << c.lower << " " << k;
+        }
     }
 }
 
