@@ -292,8 +292,12 @@ TEST(MiddleRibMarks, MarksOfACutPanelMoveWithTheirPieces) {
         // trailing edge, the intrados from the lip.
         const double cut = a.y1 < ye + 100.0 ? cut_e : cut_i;
         const bool beyond = a.y1 < cut - 1.5, before = a.y1 > cut + 1.5;
-        if (beyond) EXPECT_NEAR(b.y1, a.y1 - gap, 0.006) << k;
-        if (before) EXPECT_NEAR(b.y1, a.y1, 0.006) << k;
+        if (beyond) {
+            EXPECT_NEAR(b.y1, a.y1 - gap, 0.006) << k;
+        }
+        if (before) {
+            EXPECT_NEAR(b.y1, a.y1, 0.006) << k;
+        }
         moved += std::fabs(b.y1 - a.y1) > 1.0;
     }
     EXPECT_GT(moved, 10);

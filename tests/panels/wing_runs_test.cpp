@@ -67,8 +67,7 @@ std::unique_ptr<Design> run_to_panel_plans(const std::string& folder, const std:
 
 // The closed outline of a developed surface of panel i: its left edge `left` from the first point
 // to the last, then its right edge back.
-std::vector<std::array<double, 2>> outline(const Design& d, const Table3<double>& u, const Table3<double>& v, int i,
-                                           int n, int left, int right) {
+std::vector<std::array<double, 2>> outline(const Table3<double>& u, const Table3<double>& v, int i, int n, int left, int right) {
     std::vector<std::array<double, 2>> p;
     for (int k = 1; k <= n; ++k) p.push_back({u(i, k, left), v(i, k, left)});
     for (int k = n; k >= 1; --k) p.push_back({u(i, k, right), v(i, k, right)});
@@ -85,9 +84,9 @@ TEST(ExampleWing, EveryPanelOutlineLiesFlat) {
         for (int i = d->icell0; i <= d->nhalfribs - 1; ++i) {
             const int ne = d->airpts(i, 2), ni = d->airpts(i, 1) - d->airpts(i, 5) + 1;
             for (const auto [l, r] : {std::array<int, 2>{seaml, seamr}, std::array<int, 2>{cutl, cutr}}) {
-                EXPECT_FALSE(paneltest::crosses_itself(outline(*d, d->ufe, d->vfe, i, ne, l, r)))
+                EXPECT_FALSE(paneltest::crosses_itself(outline(d->ufe, d->vfe, i, ne, l, r)))
                     << "extrados of panel " << i << (special_tip ? " (45/-45 tip)" : " (no special tip)");
-                EXPECT_FALSE(paneltest::crosses_itself(outline(*d, d->ufi, d->vfi, i, ni, l, r)))
+                EXPECT_FALSE(paneltest::crosses_itself(outline(d->ufi, d->vfi, i, ni, l, r)))
                     << "intrados of panel " << i << (special_tip ? " (45/-45 tip)" : " (no special tip)");
             }
         }
