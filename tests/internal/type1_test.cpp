@@ -158,13 +158,15 @@ TEST(CheckHvRow, RibsAndAnchorRowsOutsideTheWing) {
             continue;
         }
         hvtest::set_row(*d, 2, c.cols);
+        d->hv_row_line(1) = 301;  // the rows' lines in the geometry file
+        d->hv_row_line(2) = 302;
         Sheet s;
         Model3d m;
         try {
             build_internal_ribs(*d, s, m);
             ADD_FAILURE() << "no error";
         } catch (const InputError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("zephyrcanopus.txt: section 12, row 1: ") + c.error);
+            EXPECT_EQ(std::string(e.what()), std::string("zephyrcanopus.txt:301: section 12, row 1: ") + c.error);
         }
         EXPECT_TRUE(s.str().empty());
     }
