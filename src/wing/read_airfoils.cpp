@@ -74,6 +74,12 @@ void read_airfoil(FreeReader& r, Design& d, int i) {
         d.u(i, j, airfoilfile) = x;
         d.v(i, j, airfoilfile) = y * tf;
     }
+    // Repeated points are kept (their segments borrow a neighbour's direction); a contour that is
+    // one point throughout has no direction at all.
+    bool one_point = true;
+    for (int j = 2; j <= n && one_point; ++j)
+        one_point = d.u(i, j, airfoilfile) == d.u(i, 1, airfoilfile) && d.v(i, j, airfoilfile) == d.v(i, 1, airfoilfile);
+    require(r, !one_point, line[0], "all " + std::to_string(n) + " points of the airfoil are the same point");
 }
 
 // The file name of rib i without the blanks of its field.
