@@ -21,7 +21,7 @@ void line3d(Model3d& m, double x1, double y1, double z1, double x2, double y2, d
 // cut), an integer right-aligned in 12 columns.
 void txt(Sheet& s, double x, double y, double height, double angle, std::string_view text, int icolor);
 void itxt(Sheet& s, double xp, double yp, double theight, double tangle, int ival, int icolor);
-// The same TEXT record with the integer in 2 columns (two asterisks outside -9..99).
+// The same TEXT record with the integer in 2 columns (outside -9..99 in the columns it needs).
 void itxt2(Sheet& s, double xp, double yp, double theight, double tangle, int ival, int icolor);
 
 // Point marks in the style of row mkpoints of the mark table.

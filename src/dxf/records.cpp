@@ -1,6 +1,5 @@
 #include "dxf/records.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "format/record.h"
@@ -16,8 +15,11 @@ namespace {
 // The longest layer name that a 2D line record takes into its buffer; a longer one is appended apart.
 constexpr std::size_t kMaxLayer = 64;
 
-// The widest 3D coordinate: a finite double with three decimals (309 digits, sign, point, decimals).
-constexpr int kMaxCoord3d = 320;
+// The room of the number fields a record buffer holds: a field that does not fit its width is
+// written in the columns it needs, so each takes up to the widest value of its descriptor.
+constexpr int kColourRoom = i_field_room(3);
+template <int W, int D>
+constexpr int kRoom = f_field_room(W, D);
 
 // Constant text at p; returns the end.
 char* put_lit(char* p, std::string_view s) {
@@ -29,7 +31,7 @@ char* put_lit(char* p, std::string_view s) {
 
 void put_line_record(std::string& out, std::string_view layer, double x1, double y1n, double x2, double y2n,
                      int icolor, int colw) {
-    char buf[128 + kMaxLayer];
+    char buf[128 + kMaxLayer + 4 * kRoom<14, 4> + kColourRoom];
     char* p = buf;
     if (layer.size() <= kMaxLayer) {  // the whole record in one append
         p = put_lit(p, "LINE\n8\n");
@@ -52,34 +54,21 @@ void put_line_record(std::string& out, std::string_view layer, double x1, double
     out.append(buf, static_cast<std::size_t>(p - buf));
 }
 
-namespace {
-
-// A 3D coordinate in cm: F8.3, or, for a value F8.3 cannot hold (-1000 or less, 10000 or more), the
-// narrowest wider field F9.3, F10.3, ... that holds it, so that a large wing's model stays readable.
-char* put_coord3d(char* p, double v) {
-    char* e = put_f_at<8, 3>(p, v);
-    if (*p != '*') return e;
-    const auto r = std::to_chars(p, p + kMaxCoord3d, v, std::chars_format::fixed, 3);
-    return r.ptr;
-}
-
-}  // namespace
-
 void put_line3d_record(std::string& out, double x1, double y1, double z1, double x2, double y2, double z2,
                        int icolor) {
-    char buf[160 + 6 * kMaxCoord3d];
+    char buf[160 + 6 * kRoom<8, 3> + kColourRoom];
     char* p = put_lit(buf, "LINE\n8\ndefault\n6\nCONTINUOUS\n10\n");
-    p = put_coord3d(p, x1);
+    p = put_f_at<8, 3>(p, x1);
     p = put_lit(p, "\n20\n");
-    p = put_coord3d(p, y1);
+    p = put_f_at<8, 3>(p, y1);
     p = put_lit(p, "\n30\n");
-    p = put_coord3d(p, z1);
+    p = put_f_at<8, 3>(p, z1);
     p = put_lit(p, "\n11\n");
-    p = put_coord3d(p, x2);
+    p = put_f_at<8, 3>(p, x2);
     p = put_lit(p, "\n21\n");
-    p = put_coord3d(p, y2);
+    p = put_f_at<8, 3>(p, y2);
     p = put_lit(p, "\n31\n");
-    p = put_coord3d(p, z2);
+    p = put_f_at<8, 3>(p, z2);
     p = put_lit(p, "\n39\n 0\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n 0\n");
@@ -89,7 +78,7 @@ void put_line3d_record(std::string& out, double x1, double y1, double z1, double
 void put_point_record(std::string& out, std::string_view layer, double x, double yn, int icolor) {
     out.append("POINT\n8\n");
     out.append(layer);
-    char buf[96];
+    char buf[96 + 2 * kRoom<12, 2> + kColourRoom];
     char* p = put_lit(buf, "\n6\nCONTINUOUS\n10\n");
     p = put_f_at<12, 2>(p, x);
     p = put_lit(p, "\n20\n");
@@ -103,7 +92,7 @@ void put_point_record(std::string& out, std::string_view layer, double x, double
 void put_circle_record(std::string& out, std::string_view layer, double x, double yn, double radius, int icolor) {
     out.append("CIRCLE\n8\n");
     out.append(layer);
-    char buf[96];
+    char buf[96 + 2 * kRoom<12, 2> + kRoom<12, 3> + kColourRoom];
     char* p = put_lit(buf, "\n6\nCONTINUOUS\n10\n");
     p = put_f_at<12, 2>(p, x);
     p = put_lit(p, "\n20\n");
@@ -117,7 +106,7 @@ void put_circle_record(std::string& out, std::string_view layer, double x, doubl
 }
 
 void put_text_head(std::string& out, double xp, double yp, double theight, int icolor) {
-    char buf[128];
+    char buf[128 + 3 * kRoom<12, 2> + kColourRoom];
     char* p = put_lit(buf, "TEXT\n5\n10A38\n8\n0\n6\nCONTINUOUS\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n10\n");
@@ -131,7 +120,7 @@ void put_text_head(std::string& out, double xp, double yp, double theight, int i
 }
 
 void put_text_tail(std::string& out, double tangle) {
-    char buf[32];
+    char buf[32 + kRoom<12, 2>];
     char* p = put_lit(buf, "\n50\n");
     p = put_f_at<12, 2>(p, tangle);
     p = put_lit(p, "\n0\n");

@@ -12,8 +12,7 @@ namespace zcp {
 void put_line_record(std::string& out, std::string_view layer, double x1, double y1n, double x2, double y2n,
                      int icolor, int colw);
 
-// 3D LINE on layer "default": both ends written F8.3 as given (a value that F8.3 cannot hold in the
-// narrowest wider field F9.3, F10.3, ... that holds it), thickness 0, colour I3.
+// 3D LINE on layer "default": both ends written F8.3 as given, thickness 0, colour I3.
 void put_line3d_record(std::string& out, double x1, double y1, double z1, double x2, double y2, double z2,
                        int icolor);
 

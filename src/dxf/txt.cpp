@@ -28,7 +28,7 @@ void itxt(Sheet& s, double xp, double yp, double theight, double tangle, int iva
     text_record(s, xp, yp, theight, tangle, icolor, [&](std::string& out) { put_i(out, ival, 12); });
 }
 
-// Text value: ival in 2 columns; two asterisks outside -9..99.
+// Text value: ival in 2 columns, or in the columns it needs outside -9..99.
 void itxt2(Sheet& s, double xp, double yp, double theight, double tangle, int ival, int icolor) {
     text_record(s, xp, yp, theight, tangle, icolor, [&](std::string& out) { put_i(out, ival, 2); });
 }

@@ -10,18 +10,26 @@
 
 namespace zcp {
 
-// Iw: right-aligned in w columns; w asterisks when it does not fit.
+// A number is never lost to its field: a value that needs more than w columns is written in exactly
+// the columns it needs, with no blank before it, and a value that fits is right-aligned in w.
+
+// Iw: right-aligned in w columns, or in as many as the value needs.
 void put_i(std::string& out, long long v, int w);
 // Fw.d: d decimals, rounded to nearest (ties to even on the exact binary value), right-aligned;
-// the leading 0 of a value below 1 only when there is room; w asterisks when it does not fit.
+// the leading 0 of a value below 1 only when there is room, else as many columns as the value
+// needs. NaN and the infinities are written only when they fit, else w asterisks.
 void put_f(std::string& out, double v, int w, int d);
-// The same two descriptors written into exactly w columns at p (w at most kMaxFieldWidth); each
-// returns p + w. The record writers of the hot path build whole records this way.
-inline constexpr int kMaxFieldWidth = 256;
+// The most columns a field can take at p: w, or the widest value when that is wider (the sign and
+// 19 digits of an integer; the sign, 309 digits of the largest double, the point and d decimals).
+constexpr int i_field_room(int w) { return w > 20 ? w : 20; }
+constexpr int f_field_room(int w, int d) { return w > 311 + d ? w : 311 + d; }
+// The same two descriptors written at p, which has room for i_field_room / f_field_room columns;
+// each returns the end of the field. The record writers of the hot path build whole records this way.
 char* put_i_at(char* p, long long v, int w);
 char* put_f_at(char* p, double v, int w, int d);
 // Fw.d with the width and the decimals known where it is written (the fields of the DXF records,
-// millions per plan sheet): exactly put_f_at(p, v, W, D), built in a few word-wide steps.
+// millions per plan sheet): exactly put_f_at(p, v, W, D), built in a few word-wide steps when the
+// value fits; p needs the same room.
 template <int W, int D>
 char* put_f_at(char* p, double v);
 
@@ -90,7 +98,7 @@ constexpr bool kLittleEndian = false;
 
 // The field when the scaled value's rounding is unambiguous (round_scaled) and the result fits
 // with at most 8 digits before the point; everything else (a tie within the error, NaN, an
-// infinity, a value too large, a value below 1 that drops its leading 0, asterisks) goes through
+// infinity, a value below 1 that drops its leading 0, a value wider than the field) goes through
 // put_f_at(p, v, W, D).
 template <int W, int D>
 char* put_f_at(char* p, double v) {

@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -204,14 +206,14 @@ TEST_P(WholeRun, PrintsEverySectionAndTheClosingMessagesAndWritesTheFourFiles) {
     const std::size_t t0 = lines.size() - tail.size();
     EXPECT_EQ(join_lines(std::vector<std::string>(lines.begin() + t0, lines.end())), join_lines(tail));
     const std::regex total = std::string(c.wingtype) == "pc"
-                                 ? std::regex(R"( Total line length =  [ 0-9.*]{6} m [ 0-9.*]{7} ft)")
-                                 : std::regex(R"( Total line length =  [ 0-9.*]{6} m)");
+                                 ? std::regex(R"( Total line length =  [ 0-9.]{6,} m [ 0-9.]{7,} ft)")
+                                 : std::regex(R"( Total line length =  [ 0-9.]{6,} m)");
     EXPECT_TRUE(std::regex_match(lines[t0 - 1], total)) << lines[t0 - 1];
     EXPECT_EQ(lines[t0 - 2], "");
 
     // Lines of the stages between: the area line comes first when its stage is in.
-    const std::regex area = std::string(c.wingtype) == "pc" ? std::regex(R"( Area = [ 0-9.*]{5} m2 [ 0-9.*]{7} ft2)")
-                                                            : std::regex(R"( Area = [ 0-9.*]{5} m2)");
+    const std::regex area = std::string(c.wingtype) == "pc" ? std::regex(R"( Area = [ 0-9.]{5,} m2 [ 0-9.]{7,} ft2)")
+                                                            : std::regex(R"( Area = [ 0-9.]{5,} m2)");
     for (std::size_t k = head.size(); k + 2 < t0; ++k)
         if (lines[k].rfind(" Area =", 0) == 0) {
             EXPECT_EQ(k, head.size()) << "the area line is the first line after the input";
@@ -376,6 +378,67 @@ TEST(BadAirfoil, EndsTheRunNamingTheAirfoilFileAndLine) {
     const RunResult r = run_in(dir.path());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("zc-tip.txt:2: total points = 91 differs from the 92 of zc-root.txt:2 (rib 1)", 0), 0u) << r.err;
+}
+
+// The lengths of the LINE entities of a DXF file, from the coordinates as written (group codes are
+// read as integers: some are written with a leading blank).
+std::vector<double> line_lengths(const std::string& dxf) {
+    const std::vector<std::string> l = split_lines(dxf);
+    std::vector<double> lengths;
+    for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
+        if (std::stoi(l[k]) != 0 || l[k + 1] != "LINE") continue;
+        std::map<int, double> v;
+        for (k += 2; k + 1 < l.size() && std::stoi(l[k]) != 0; k += 2)
+            if (const int code = std::stoi(l[k]); code >= 10 && code <= 39) v[code] = std::stod(l[k + 1]);
+        k -= 2;
+        lengths.push_back(std::sqrt(std::pow(v[11] - v[10], 2) + std::pow(v[21] - v[20], 2) + std::pow(v[31] - v[30], 2)));
+    }
+    return lengths;
+}
+
+// The fixture of three line plans with its line height raised from 4 m to 20 m: most of its lines
+// are 18 to 20 m long. Every report row of section 4 gives the length of a line of the 3D model and
+// its cutting length as numbers, and the lines list gives the same cutting length.
+TEST(WholeRunLongLines, LengthsOfTenMetresAndMoreReadBackToTheModel) {
+    ScratchDir dir;
+    copy_wing("lines-3plans", dir.path());
+    std::vector<std::string> geometry = split_lines(read_file(dir.path() / "zephyrcanopus.txt"));
+    const int height = find_line(geometry, "* Line height without risers (cm):");
+    ASSERT_GT(height, 0);
+    geometry[static_cast<std::size_t>(height)] = "2000.0";
+    write_file(dir.path() / "zephyrcanopus.txt", join_lines(geometry));
+    const RunResult r = run_in(dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    const std::vector<double> model = line_lengths(read_file(dir.path() / "zcp-3d.dxf"));
+    const std::regex row(R"( *(\d+)(?: +\d+){7} +L = +(\S+) +(\S+) +\S+)"), number(R"(\d+\.\d\d)");
+    std::map<int, double> cut;
+    int long_lines = 0;
+    for (const std::string& line : split_lines(read_file(dir.path() / "zcp-out.txt"))) {
+        std::smatch m;
+        if (!std::regex_match(line, m, row)) continue;
+        ASSERT_TRUE(std::regex_match(m[2].str(), number) && std::regex_match(m[3].str(), number)) << line;
+        const double len = std::stod(m[2].str());
+        double nearest = 1e30;
+        for (double l : model) nearest = std::fmin(nearest, std::fabs(l - len));
+        EXPECT_LE(nearest, 0.006) << line;
+        long_lines += len >= 1000.0;
+        cut[std::stoi(m[1].str())] = std::stod(m[3].str());
+    }
+    EXPECT_EQ(cut.size(), 23u);
+    EXPECT_EQ(long_lines, 9);
+
+    const std::regex listed(R"( *(\d+) +\w+ +(\d+\.\d))");
+    std::size_t rows = 0;
+    for (const std::string& line : split_lines(read_file(dir.path() / "lines.txt"))) {
+        std::smatch m;
+        if (!std::regex_match(line, m, listed)) continue;
+        ++rows;
+        const int n = std::stoi(m[1].str());
+        ASSERT_EQ(cut.count(n), 1u) << line;
+        EXPECT_NEAR(std::stod(m[2].str()), cut[n], 0.05 + 1e-9) << line;
+    }
+    EXPECT_EQ(rows, 23u);
 }
 
 // Counts and types held as reals may be written absurdly large: the run takes them as the design

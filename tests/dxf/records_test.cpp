@@ -1,6 +1,7 @@
 // Golden records of every entity kind the writers produce, field by field.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -42,7 +43,7 @@ TEST(DxfLine, GoldenRecord) {
                              "  7", " 0"}));
 }
 
-TEST(DxfLine, NegatedZeroKeepsItsSignAndColourOverflows) {
+TEST(DxfLine, NegatedZeroKeepsItsSignAndAWideColourItsDigits) {
     Sheet s;
     line(s, 0.0, 0.0, -1.0, 0.00004, 1000);
     const auto l = split_lines(s.str());
@@ -50,7 +51,7 @@ TEST(DxfLine, NegatedZeroKeepsItsSignAndColourOverflows) {
     EXPECT_EQ(l[8], "       -0.0000");
     EXPECT_EQ(l[10], "       -1.0000");
     EXPECT_EQ(l[12], "       -0.0000");
-    EXPECT_EQ(l[16], "***");
+    EXPECT_EQ(l[16], "1000");
 }
 
 TEST(DxfLine3d, GoldenRecordAndFieldLimits) {
@@ -75,7 +76,8 @@ TEST(DxfLine3d, GoldenRecordAndFieldLimits) {
 // Every coordinate field of the hot records, at the edges of its descriptor: digit counts, ties,
 // values that round up into another digit, the widest values that fit, the first that do not,
 // negative values that show as zero, NaN and infinities. The fields must read exactly as the
-// edit descriptors F14.4 (2D line), F8.3 (3D line) and F12.2 (text) write them.
+// edit descriptors F14.4 (2D line), F8.3 (3D line) and F12.2 (text) write them, a value wider than
+// its field in the columns it needs.
 TEST(DxfFields, CoordinatesAtTheEdgesOfTheirDescriptors) {
     const double values[] = {0.0,         -0.0,           0.5,          0.125,         0.00005,      -0.00004,
                              -0.0005,     -0.004,         1.0,          12.0,          123.4567,     1234.5678,
@@ -91,13 +93,6 @@ TEST(DxfFields, CoordinatesAtTheEdgesOfTheirDescriptors) {
         put_f(out, v, f.w, f.d);
         return out;
     };
-    // F8.3, or the narrowest wider F field that holds the value.
-    auto want3d = [&](double v) {
-        for (int w = 8;; ++w) {
-            const std::string s = want(v, {w, 3});
-            if (s[0] != '*') return s;
-        }
-    };
     for (double v : values) {
         Sheet s;
         line(s, v, -v, -v, v, 7);
@@ -109,8 +104,8 @@ TEST(DxfFields, CoordinatesAtTheEdgesOfTheirDescriptors) {
         Model3d m;
         line3d(m, v, -v, v, -v, v, -v, 7);
         l = split_lines(m.str());
-        for (int k : {6, 10, 14}) EXPECT_EQ(l[k], want3d(v)) << v;
-        for (int k : {8, 12, 16}) EXPECT_EQ(l[k], want3d(-v)) << v;
+        for (int k : {6, 10, 14}) EXPECT_EQ(l[k], want(v, {8, 3})) << v;
+        for (int k : {8, 12, 16}) EXPECT_EQ(l[k], want(-v, {8, 3})) << v;
         Sheet t;
         txt(t, v, v, v, v, "", 7);
         l = split_lines(t.str());
@@ -125,8 +120,37 @@ TEST(DxfFields, CoordinatesAtTheEdgesOfTheirDescriptors) {
     const auto l = split_lines(s.str());
     EXPECT_EQ(l[6], "999999999.9999");
     EXPECT_EQ(l[8], "-99999999.9999");
-    EXPECT_EQ(l[10], "**************");
+    EXPECT_EQ(l[10], "9999999999.0000");
     EXPECT_EQ(l[12], "        0.0000");
+    // The widest coordinates of every record kind: the whole record is written, digit for digit.
+    const std::string big = want(DBL_MAX, {14, 4}), big3 = want(-DBL_MAX, {8, 3}), big2 = want(DBL_MAX, {12, 2});
+    Sheet w;
+    line(w, DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX, INT_MIN);
+    EXPECT_EQ(w.str(), join({"LINE", "8", "default", "6", "CONTINUOUS", "10", big, "20", "-" + big, "11", big, "21",
+                             "-" + big, "39", " 0", "62", "-2147483648", " 0"}));
+    Model3d m;
+    line3d(m, -DBL_MAX, -DBL_MAX, -DBL_MAX, -DBL_MAX, -DBL_MAX, -DBL_MAX, INT_MIN);
+    EXPECT_EQ(m.str(), join({"LINE", "8", "default", "6", "CONTINUOUS", "10", big3, "20", big3, "30", big3, "11",
+                             big3, "21", big3, "31", big3, "39", " 0", "62", "-2147483648", " 0"}));
+    Sheet t;
+    txt(t, DBL_MAX, -DBL_MAX, DBL_MAX, DBL_MAX, "", INT_MIN);
+    const auto tl = split_lines(t.str());
+    ASSERT_EQ(tl.size(), 22u);
+    for (int k : {10, 12, 16, 20}) EXPECT_EQ(tl[k], big2);
+    EXPECT_EQ(tl[8], "-2147483648");
+    Sheet c;
+    poinc(c, DBL_MAX, DBL_MAX, DBL_MAX, "cuts", INT_MIN);
+    const auto cl = split_lines(c.str());
+    EXPECT_EQ(cl[6], big2);
+    EXPECT_EQ(cl[8], "-" + big2);
+    EXPECT_EQ(cl[10], want(DBL_MAX, {12, 3}));
+    EXPECT_EQ(cl[12], "-2147483648");
+    Sheet p;
+    poinl(p, DBL_MAX, DBL_MAX, "points", INT_MIN);
+    const auto pl = split_lines(p.str());
+    EXPECT_EQ(pl[6], big2);
+    EXPECT_EQ(pl[8], "-" + big2);
+    EXPECT_EQ(pl[12], "-2147483648");
 }
 
 TEST(DxfText, GoldenTxtRecord) {
@@ -159,7 +183,7 @@ TEST(DxfText, IntegerTextsAndTheirValueLine) {
         const char* want;
     } cases[] = {{false, 12, "          12"}, {false, INT_MIN, " -2147483648"}, {false, INT_MAX, "  2147483647"},
                  {true, 7, " 7"},             {true, 99, "99"},                 {true, -9, "-9"},
-                 {true, 100, "**"},           {true, -10, "**"}};
+                 {true, 100, "100"},          {true, -10, "-10"},               {true, -12345, "-12345"}};
     for (const auto& c : cases) {
         Sheet s;
         if (c.two)
@@ -179,7 +203,7 @@ TEST(DxfText, NegatedInsertionY) {
     struct Case {
         double y;
         const char* want;
-    } cases[] = {{0.0, "       -0.00"}, {0.004, "       -0.00"}, {-0.004, "        0.00"}, {1e12, "************"}};
+    } cases[] = {{0.0, "       -0.00"}, {0.004, "       -0.00"}, {-0.004, "        0.00"}, {1e12, "-1000000000000.00"}};
     for (const auto& c : cases) {
         Sheet s;
         itxt(s, 0, c.y, 1, 0, 1, 7);
@@ -239,7 +263,7 @@ TEST(DxfPoly2d, HeadVerticesAndSeqend) {
     const std::vector<std::string> v1 = {"VERTEX", "8", "0", "62", "  4", "66", "1", "10", "    1.000",
                                          "20",     "   12.500", "30", "    0.000", "0"};
     const std::vector<std::string> v2 = {"VERTEX", "8", "0", "62", "  4", "66", "1", "10", "99999.999",
-                                         "20",     "*********", "30", "    0.000", "0"};
+                                         "20",     "-10000.000", "30", "    0.000", "0"};
     const std::vector<std::string> end = {"SEQEND", "8", "0", "62", "  4", "0"};
     std::vector<std::string> all = head;
     for (const auto* part : {&v1, &v2, &end}) all.insert(all.end(), part->begin(), part->end());
@@ -281,7 +305,7 @@ TEST(DxfTriangle, GoldenCornersInSinglePrecision) {
     EXPECT_EQ(l[16], " 1");
     Sheet wide;
     mtriangle(wide, 0, 0, 1, 0, 100);
-    EXPECT_EQ(split_lines(wide.str())[16], "**");
+    EXPECT_EQ(split_lines(wide.str())[16], "100");
 }
 
 TEST(DxfTriangle, QuarterTurnPutsTheBaseToTheRight) {

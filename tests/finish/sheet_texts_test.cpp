@@ -172,7 +172,7 @@ TEST(SheetTexts, RodsList) {
     const auto t = texts(sheet);
     const auto list = between(t, "1-7 NYLON RODS POCKETS, NOSE MYLARS", "1-8 MIDDLE AND MIDDLE OVALIZED AIRFOILS");
     EXPECT_EQ(list, (std::vector<std::string>{"List of nylon rods (bloc  1)", "Group  1", "Jonc   2     31.2",
-                                              "Jonc   3  *******", "List of nylon rods (bloc  2)", "Group  1",
+                                              "Jonc   3  1234567.0", "List of nylon rods (bloc  2)", "Group  1",
                                               "Jonc   4     12.0"}));
     const double ys[] = {100.0, 115.0, 130.0, 145.0, 145.0 + 40.0, 160.0 + 40.0, 175.0 + 40.0};
     int k = 0;
@@ -260,7 +260,7 @@ TEST(SheetTexts, AnEmptyPlanListsNothingAndShiftsNothing) {
 }
 
 // Box 4-7: the notes, the widths (the V-rib width shown in mm from its value in cm; 1000 mm and
-// more as asterisks) and one legend line with its dot code per rib of the half wing.
+// more in the columns they need) and one legend line with its dot code per rib of the half wing.
 TEST(SheetTexts, NotesWidthsAndLegend) {
     auto d = wing(3);
     d->sewext = 7.5;
@@ -279,7 +279,7 @@ TEST(SheetTexts, NotesWidthsAndLegend) {
     EXPECT_EQ(box[0], "PLANS GENERAL NOTES");
     EXPECT_EQ(box[30], "4-7: General notes");
     EXPECT_EQ(box[34], "Lateral width in extrados (mm):   7.50");
-    EXPECT_EQ(box[40], "Lateral width in ribs (mm): ******");
+    EXPECT_EQ(box[40], "Lateral width in ribs (mm): 1000.00");
     EXPECT_EQ(box[41], "Lateral width in V-ribs (mm):   8.00");
     EXPECT_EQ(box[42], "General offset lateral points (mm):  2.00");
     EXPECT_EQ(box[43], "Distance between equidistant points (cm):  12.50");

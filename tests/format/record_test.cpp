@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,7 +21,8 @@ struct FCase {
 };
 
 // The fixed-point descriptor, case by case: rounding, the optional leading zero, negative zero,
-// d = 0, overflow to asterisks, NaN and infinities.
+// d = 0, values that need more columns than the field has (written in exactly the columns they
+// need, the leading 0 of a value below 1 dropped first), NaN and infinities.
 TEST(Record, FixedPointTable) {
     const double inf = std::numeric_limits<double>::infinity();
     const FCase cases[] = {
@@ -35,9 +38,20 @@ TEST(Record, FixedPointTable) {
         {-0.5, 4, 1, "-0.5"},
         {2.5, 5, 0, "   2."},
         {3.5, 5, 0, "   4."},
-        {12345.678, 6, 2, "******"},
-        {99.999, 5, 2, "*****"},
-        {99.994, 5, 2, "99.99"},
+        {99.994, 5, 2, "99.99"},   // just fits
+        {99.999, 5, 2, "100.00"},  // the rounding carries into one more column
+        {-9.99, 5, 2, "-9.99"},
+        {-9.999, 5, 2, "-10.00"},
+        {999.95, 5, 1, "1000.0"},
+        {12345.678, 6, 2, "12345.68"},  // many more
+        {-12345.678, 6, 2, "-12345.68"},
+        {1e20, 8, 3, "100000000000000000000.000"},
+        {-0.25, 3, 2, "-.25"},     // below 1 and still too wide without its 0: no 0 put back
+        {0.5, 1, 1, ".5"},
+        {-0.004, 3, 2, "-.00"},
+        {123.0, 3, 0, "123."},
+        {-5.5, 2, 0, "-6."},
+        {0.4, 1, 0, "."},
         {std::nan(""), 6, 2, "   NaN"},
         {std::nan(""), 2, 1, "**"},
         {inf, 10, 2, "  Infinity"},
@@ -45,7 +59,6 @@ TEST(Record, FixedPointTable) {
         {inf, 5, 2, "  Inf"},
         {-inf, 5, 2, " -Inf"},
         {-inf, 3, 2, "***"},
-        {1e300, 12, 3, "************"},
         {0.0, 8, 3, "   0.000"},
         {0.0, 1, 0, "."},
     };
@@ -54,6 +67,19 @@ TEST(Record, FixedPointTable) {
         put_f(s, c.v, c.w, c.d);
         EXPECT_EQ(s, c.want) << "F" << c.w << "." << c.d << " of " << c.v;
     }
+    // The widest values: every digit of the largest double, and a field wider than the widest value.
+    char want[1024];
+    for (const double v : {DBL_MAX, -DBL_MAX, 1e300}) {
+        for (const int d : {0, 3, 8, 400}) {
+            std::snprintf(want, sizeof want, "%.*f%s", d, v, d == 0 ? "." : "");
+            std::string s;
+            put_f(s, v, 12, d);
+            EXPECT_EQ(s, want) << "F12." << d << " of " << v;
+        }
+    }
+    std::string wide;
+    put_f(wide, -1.25, 600, 2);
+    EXPECT_EQ(wide, std::string(595, ' ') + "-1.25");
 }
 
 TEST(Record, IntegerAndTextTable) {
@@ -61,7 +87,17 @@ TEST(Record, IntegerAndTextTable) {
         long long v;
         int w;
         const char* want;
-    } ic[] = {{0, 1, "0"}, {7, 3, "  7"}, {100, 2, "**"}, {-10, 2, "**"}, {-9, 2, "-9"}, {123456, 12, "      123456"}};
+    } ic[] = {{0, 1, "0"},
+              {7, 3, "  7"},
+              {99, 2, "99"},  // just fits
+              {100, 2, "100"},  // one more column
+              {-9, 2, "-9"},
+              {-10, 2, "-10"},
+              {123456, 12, "      123456"},
+              {123456, 2, "123456"},  // many more
+              {-1000, 3, "-1000"},
+              {LLONG_MIN, 1, "-9223372036854775808"},
+              {LLONG_MAX, 25, "      9223372036854775807"}};
     for (const auto& c : ic) {
         std::string s;
         put_i(s, c.v, c.w);
@@ -79,7 +115,8 @@ TEST(Record, IntegerAndTextTable) {
 namespace zcp {
 namespace {
 
-// The descriptor gives exactly the digits of the exact decimal rounding (what printf writes).
+// The descriptor gives exactly the digits of the exact decimal rounding (what printf writes), in a
+// wide field and in a narrow one.
 TEST(Record, FixedPointAgreesWithPrintfOnManyValues) {
     std::uint64_t seed = 12345;
     auto next = [&] {
@@ -102,6 +139,17 @@ TEST(Record, FixedPointAgreesWithPrintfOnManyValues) {
         std::string w = want;
         if (d == 0) w = w.substr(1) + ".";
         ASSERT_EQ(got, w) << "value " << v << " decimals " << d;
+        // In a narrow field: printf's digits, its leading 0 dropped when they do not fit, and
+        // no blank before a value that needs more columns than the field has.
+        const int narrow = static_cast<int>(next() % 10) + 1;
+        std::snprintf(want, sizeof want, "%.*f%s", d, v, d == 0 ? "." : "");
+        w = want;
+        const std::size_t z = w[0] == '-' ? 1 : 0;
+        if (static_cast<int>(w.size()) > narrow && w.compare(z, 2, "0.") == 0) w.erase(z, 1);
+        if (static_cast<int>(w.size()) < narrow) w.insert(0, static_cast<std::size_t>(narrow) - w.size(), ' ');
+        got.clear();
+        put_f(got, v, narrow, d);
+        ASSERT_EQ(got, w) << "F" << narrow << "." << d << " of " << v;
     }
 }
 
@@ -113,15 +161,14 @@ namespace {
 
 // The record fields built word by word (F14.4, F12.2, F12.3, F8.3) must write exactly what the
 // general descriptor writes: every digit count before the point, signs, values that just fit or
-// just overflow, values below 1, ties, NaN and infinities.
+// need more columns, values below 1, ties, NaN and infinities.
 template <int W, int D>
 void expect_same_as_general(double v) {
-    char fast[64], general[64];
+    char fast[f_field_room(W, D) + 8], general[sizeof fast];
     std::memset(fast, '#', sizeof fast);
     std::memset(general, '#', sizeof general);
     char* const end = put_f_at<W, D>(fast, v);
-    ASSERT_EQ(end, fast + W);
-    put_f_at(general, v, W, D);
+    ASSERT_EQ(end - fast, put_f_at(general, v, W, D) - general) << "F" << W << "." << D << " of " << v;
     ASSERT_EQ(std::string(fast, sizeof fast), std::string(general, sizeof general))
         << "F" << W << "." << D << " of " << v;
 }
@@ -137,7 +184,8 @@ TEST(Record, RecordFieldsAgreeWithTheGeneralDescriptor) {
     const double inf = std::numeric_limits<double>::infinity();
     const double edges[] = {0.0, -0.0, 0.5, -0.5, 0.00005, -0.00004, 0.125, 2.675, 999.9995, 999.9994, 9999.9995,
                             -999.9995, 1e8 - 0.00005, 1e8, -1e7, 99999999.99, 999999999.99, 99999.9995, -99999.9995,
-                            1e15, 4e11, std::nan(""), inf, -inf, 1e-300, 5e-5, 4.9999e-5, 123456789.0};
+                            1e15, 4e11, std::nan(""), inf, -inf, 1e-300, 5e-5, 4.9999e-5, 123456789.0,
+                            1e300, DBL_MAX};
     for (double v : edges) {
         expect_all_fields(v);
         expect_all_fields(-v);

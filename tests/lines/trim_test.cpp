@@ -70,11 +70,11 @@ TEST(Trim, WorkedExampleValuesAndRows) {
     EXPECT_NEAR(l[3].y2, y0 - std::tan(d->assiette * d->pi / 180.0) * 162.5, 1e-4);
 }
 
-TEST(Trim, RowsOverflowAsAsterisks) {
+TEST(Trim, RowsWiderThanTheirFieldKeepTheirDigits) {
     const struct {
         double glideratio;
         const char* text;
-    } cases[] = {{100.0, "*****"}, {-10.0, "*****"}, {6.5, " 6.50"}, {99.994, "99.99"}};
+    } cases[] = {{100.0, "100.00"}, {-10.0, "-10.00"}, {6.5, " 6.50"}, {99.994, "99.99"}, {-9.994, "-9.99"}};
     for (const auto& c : cases) {
         auto d = trim_design();
         d->glideratio = c.glideratio;

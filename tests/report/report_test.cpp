@@ -125,8 +125,8 @@ TEST(ReportCalage, NoSpeedSystemNoTrimmersGiveTheUnturnedRowOnly) {
 }
 
 // Two risers: their own header and the heading's spelling of table d); four risers: table a) writes
-// its calage in five columns (asterisks from 100 on) while the others keep six; five risers write
-// no table.
+// its calage in five columns (from 100 on in the columns it needs) while the others keep six; five
+// risers write no table.
 TEST(ReportCalage, LayoutsOfTwoFourAndFiveRisers) {
     {
         auto d = trim_wing(2);
@@ -146,7 +146,7 @@ TEST(ReportCalage, LayoutsOfTwoFourAndFiveRisers) {
         ASSERT_EQ(a.size(), 5u);
         EXPECT_EQ(a[2], " i   alpha       A       B       C       D  Calage");
         EXPECT_EQ(a[3], " 1    0.00    0.00    0.00    0.00    0.00  30.00");
-        EXPECT_EQ(a[4].substr(a[4].size() - 7), "  *****");
+        EXPECT_EQ(a[4], " 2   30.00   75.94   49.88   18.28    0.00  195.36");
         const auto b = block(out, " b) Speed system pivot in first riser:");
         ASSERT_EQ(b.size(), 5u);
         EXPECT_EQ(b[3], " 1    0.00    0.00    0.00    0.00    0.00   30.00");
@@ -215,7 +215,7 @@ TEST(ReportLines, ListWithAnEmptyPlanAndTheBrakeLines) {
     add_line(*d, {1, 1, 1, 1, 2, 1, 1}, 50.0, 50.0);
     add_line(*d, {1, 2, 1, 1, 2, 1, 3}, 612.25, 611.95);
     add_line(*d, {3, 1, 1, 1, 2, 3, 1}, 50.0, 50.0);
-    add_line(*d, {3, 2, 1, 1, 2, 3, 2}, 1003.4, 1001.0);  // too long for its field
+    add_line(*d, {3, 2, 1, 1, 2, 3, 2}, 1003.4, 1001.0);  // one column more than its field
     d->nmainlines = 4;
     add_line(*d, {4, 1, 1, 1, 2, 6, 20}, 180.0, 0.0);
     add_line(*d, {4, 2, 1, 1, 2, 6, 20}, 95.5, 0.0);
@@ -234,7 +234,7 @@ TEST(ReportLines, ListWithAnEmptyPlanAndTheBrakeLines) {
               "  2   2A3    612.0\n"
               "\n Plan C\n\n"
               "  3   1C1     50.0\n"
-              "  4   2C2    *****\n"
+              "  4   2C2    1001.0\n"
               "\n Brake lines\n\n"
               "  5   1F1    180.0\n"
               "  6   2F20    95.5\n");

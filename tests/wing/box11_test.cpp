@@ -27,7 +27,7 @@ TEST(Box11, AreaLineByWingType) {
     EXPECT_EQ(area_line("ds", a), " Area = 22.50 m2\n");
     EXPECT_EQ(area_line("ss", a), " Area = 22.50 m2\n");
     EXPECT_EQ(area_line("DS", a), " Area = 22.50 m2   242.2 ft2\n");
-    EXPECT_EQ(area_line("ds", 500000.0), " Area = ***** m2\n");
+    EXPECT_EQ(area_line("ds", 500000.0), " Area = 100.00 m2\n");
 }
 
 TEST(Box11, CentroidOfATaperedWingFromRibOnesLeadingEdge) {
