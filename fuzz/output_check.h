@@ -39,8 +39,10 @@ inline std::string dxf_fault(std::string_view name, std::string_view text, bool 
         ++line;
         if (!value) {
             code = -1;
-            if (!l.empty() && l.find_first_not_of("-0123456789") == std::string_view::npos && l.size() < 6)
-                code = std::stoi(std::string(l));
+            if (!l.empty() && l.size() < 6 && l.find_first_not_of("0123456789") == std::string_view::npos) {
+                code = 0;
+                for (char c : l) code = 10 * code + (c - '0');
+            }
         } else if (numeric_code(code)) {
             if (l.find("NaN") != std::string_view::npos || l.find("nan") != std::string_view::npos ||
                 l.find("Inf") != std::string_view::npos || l.find("inf") != std::string_view::npos ||
