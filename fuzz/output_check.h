@@ -27,8 +27,13 @@ inline bool numeric_code(int c) {
            (c >= 1010 && c <= 1071);
 }
 
-// The first unsound value of a DXF text ("" when there is none).
+// The first unsound value of a DXF text ("" when there is none). A text without any of the
+// marks of an unsound number is passed over without a look at its records.
 inline std::string dxf_fault(std::string_view name, std::string_view text, bool asterisks) {
+    constexpr auto npos = std::string_view::npos;
+    if (text.find("NaN") == npos && text.find("nan") == npos && text.find("Inf") == npos && text.find("inf") == npos &&
+        (!asterisks || text.find('*') == npos))
+        return {};
     std::size_t pos = 0, line = 0;
     int code = -1;
     bool value = false;
@@ -61,6 +66,7 @@ inline std::string dxf_fault(std::string_view name, std::string_view text, bool 
 // may be echoed and is no lost number.
 inline std::string text_fault(std::string_view name, std::string_view text, const std::unordered_set<std::string>& echoed,
                               bool asterisks) {
+    if (text.find("NaN") == std::string_view::npos && (!asterisks || text.find("**") == std::string_view::npos)) return {};
     std::size_t pos = 0, line = 0;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
