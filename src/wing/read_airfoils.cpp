@@ -1,3 +1,5 @@
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "dxf/in_order.h"
@@ -16,6 +18,9 @@ bool is_airfoil_name(std::string_view name) {
 }
 
 namespace {
+
+// The largest coordinate of an airfoil point, in fractions of the chord.
+constexpr double kMaxFraction = 2.0;
 
 const char* const kCountNames[4] = {"total points", "last extrados point", "inlet points", "intrados points"};
 
@@ -70,6 +75,16 @@ void read_airfoil(FreeReader& r, Design& d, int i) {
         if (!more.empty())
             r.fail(r.line_number() - 1, "point " + std::to_string(j) + " holds more numbers than its x and y (then \"" +
                                             printable(more) + "\"): write decimals with a point, 0.5 and not 0,5");
+        // Coordinates are fractions of the chord: a file in per cent, or a number run wild, would
+        // draw a rib a hundred times its chord or more.
+        for (const double c : {x, y})
+            if (!(std::fabs(c) <= kMaxFraction)) {
+                char b[48];
+                char* end = std::to_chars(b, b + sizeof b, c).ptr;  // the shortest text that reads back
+                r.fail(r.line_number() - 1, "point " + std::to_string(j) + ": " + (c == x ? "x" : "y") + " = " +
+                                                std::string(b, static_cast<std::size_t>(end - b)) +
+                                                " lies outside -2..2 (airfoil points are fractions of the chord)");
+            }
         r.end();
         d.u(i, j, airfoilfile) = x;
         d.v(i, j, airfoilfile) = y * tf;

@@ -71,6 +71,11 @@ TEST(AirfoilFiles, RefusedAirfoilsNameTheirFileAndLine) {
          "foil.txt:7: point 2 holds more numbers than its x and y (then \"0\"): write decimals with a point, 0.5 and not 0,5"},
         {"t\n5\n3\n1\n3\n1 0\n0.5 0.05\n0 0\n0.5 -0.05\n",
          "foil.txt:10: unexpected end of file, expected x of an airfoil point"},
+        // Points in per cent, or a number run wild: fractions of the chord lie within -2..2.
+        {"t\n5\n3\n1\n3\n100 0\n50 5\n0 0\n50 -5\n100 0\n",
+         "foil.txt:6: point 1: x = 100 lies outside -2..2 (airfoil points are fractions of the chord)"},
+        {"t\n5\n3\n1\n3\n1 0\n0.5 1.1e96\n0 0\n0.5 -0.05\n1 0\n",
+         "foil.txt:7: point 2: y = 1.1e+96 lies outside -2..2 (airfoil points are fractions of the chord)"},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
