@@ -1,19 +1,26 @@
-// libFuzzer target: each input is one wing (see fuzz_input.h), run as a whole in a scratch folder
-// whose four output files are links to /dev/null and whose console goes nowhere. The errors a run
-// may end with on bad input (InputError, CapacityError) are expected; anything else (a crash, a
-// sanitizer report, another exception, a hang, a leak) is a finding.
+// libFuzzer target: each input is one wing (see fuzz_input.h), run as a whole in a scratch folder;
+// its console goes nowhere. The errors a run may end with on bad input (InputError, a CapacityError
+// naming a count over its capacity) are expected. A finding is a crash, a sanitizer report, another
+// exception, a hang, a leak; an internal table error ("table x: index ..."), which only a fault of
+// the program can raise once the readers check what the stages rely on; and a run that ends
+// normally over a plan that cannot be cut: NaN in any output, an infinity in either drawing, or a
+// number lost to a run of asterisks (output_check.h).
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "app/run.h"
 #include "fuzz_input.h"
+#include "output_check.h"
 #include "model/errors.h"
 
 namespace {
@@ -25,6 +32,18 @@ protected:
 };
 
 std::string scratch;
+
+std::string slurp(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+[[noreturn]] void finding(const char* what, const std::string& detail) {
+    std::fprintf(stderr, "zcp_fuzz: %s: %s\n", what, detail.c_str());
+    std::abort();
+}
 
 // The scratch folder goes when the process ends.
 void remove_scratch() {
@@ -43,11 +62,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     scratch = tmpl;
     std::atexit(remove_scratch);
-    for (const char* f : {"zephyrcanopus.dxf", "zcp-3d.dxf", "zcp-out.txt", "lines.txt"})
-        if (symlink("/dev/null", f) != 0) {
-            std::perror("zcp_fuzz: output link");
-            std::abort();
-        }
     return 0;
 }
 
@@ -58,7 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         zcp::run(console);
     } catch (const zcp::InputError&) {
-    } catch (const zcp::CapacityError&) {
+        return 0;
+    } catch (const zcp::CapacityError& e) {
+        if (std::string_view(e.what()).rfind("table ", 0) == 0) finding("internal table error", e.what());
+        return 0;
     }
+    const std::string fault = zcp_fuzz::unsound_output(slurp("zephyrcanopus.txt"), slurp("zephyrcanopus.dxf"),
+                                                       slurp("zcp-3d.dxf"), slurp("zcp-out.txt"), slurp("lines.txt"));
+    if (!fault.empty()) finding("a run ended normally over an unsound output", fault);
     return 0;
 }

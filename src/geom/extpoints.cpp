@@ -14,8 +14,13 @@ namespace {
 // quarter turn (at a wing tip) has its end facing elsewhere, and the band follows. side decides
 // when the neighbour lies on the end line itself. (c1, c2) are the points of the cut-edge end
 // segment met by the band line in corner mode 1.
-void end_band(int i, Table3<double>& xcv, Table3<double>& ycv, int e, int nb, double side, double wcm, double wllat,
-              int c1, int c2, int icorner) {
+// Two cut-edge points closer than this (cm) on both axes are one point; a cut-edge segment within
+// this sine of the band line's direction lies along it.
+constexpr double kSamePoint = 1e-6;
+constexpr double kParallel = 0.01;
+
+void end_band(int i, Table3<double>& xcv, Table3<double>& ycv, int npts, int e, int nb, double side, double wcm,
+              double wllat, int c1, int c2, int icorner) {
     const double px = xcv(i, e, seaml), py = ycv(i, e, seaml);
     const double qx = xcv(i, e, seamr), qy = ycv(i, e, seamr);
     const double theta = std::atan((qy - py) / (qx - px));
@@ -32,8 +37,24 @@ void end_band(int i, Table3<double>& xcv, Table3<double>& ycv, int e, int nb, do
     ycv(i, e, endbandr) = bry;
     if (icorner == 1) {
         const double xa[2] = {blx, brx}, ya[2] = {bly, bry};
-        const double xl[2] = {xcv(i, c1, cutl), xcv(i, c2, cutl)}, yl[2] = {ycv(i, c1, cutl), ycv(i, c2, cutl)};
-        const double xr[2] = {xcv(i, c1, cutr), xcv(i, c2, cutr)}, yr[2] = {ycv(i, c1, cutr), ycv(i, c2, cutr)};
+        // The end segment of a cut edge, or, where it gives the band line no corner (a repeated
+        // airfoil point at the piece's end leaves it without length, or lying along the end), the
+        // nearest segment of the edge that does.
+        const double bx = brx - blx, by = bry - bly;
+        auto end_segment = [&](int layer, double (&x)[2], double (&y)[2]) {
+            int a = c1, b = c2;
+            auto no_corner = [&] {
+                const double sx = xcv(i, b, layer) - xcv(i, a, layer), sy = ycv(i, b, layer) - ycv(i, a, layer);
+                if (std::fabs(sx) < kSamePoint && std::fabs(sy) < kSamePoint) return true;
+                return std::fabs(bx * sy - by * sx) < kParallel * std::sqrt((bx * bx + by * by) * (sx * sx + sy * sy));
+            };
+            while (no_corner() && (e == 1 ? b < npts : a > 1)) (e == 1 ? ++b : --a);
+            x[0] = xcv(i, a, layer), x[1] = xcv(i, b, layer);
+            y[0] = ycv(i, a, layer), y[1] = ycv(i, b, layer);
+        };
+        double xl[2], yl[2], xr[2], yr[2];
+        end_segment(cutl, xl, yl);
+        end_segment(cutr, xr, yr);
         xrxs(xa, ya, xl, yl, xcv(i, e, endcornl), ycv(i, e, endcornl));
         xrxs(xa, ya, xr, yr, xcv(i, e, endcornr), ycv(i, e, endcornr));
     } else {
@@ -60,8 +81,8 @@ void extpoints(int ipanel, Table3<double>& xcv, Table3<double>& ycv, int npts, d
     if (npts < 2) return;  // a piece without two points (a rib without points) has no ends
     const double tenth = static_cast<double>(0.1f);
     const double wllat = wlat * tenth;
-    end_band(ipanel, xcv, ycv, npts, npts - 1, 1.0, wendn * tenth, wllat, npts - 1, npts, icorner);
-    end_band(ipanel, xcv, ycv, 1, 2, -1.0, wend1 * tenth, wllat, 1, 2, icorner);
+    end_band(ipanel, xcv, ycv, npts, npts, npts - 1, 1.0, wendn * tenth, wllat, npts - 1, npts, icorner);
+    end_band(ipanel, xcv, ycv, npts, 1, 2, -1.0, wend1 * tenth, wllat, 1, 2, icorner);
 }
 
 }  // namespace zcp

@@ -16,6 +16,16 @@ namespace zcp {
 
 // ---------------------------------------------------------------- plane primitives
 
+// Segment k (points k and k + 1) of contour row i of a layer of u/v, points 1..n, when its two
+// points differ; otherwise the nearest segment whose points differ, looking at k + 1, k - 1,
+// k + 2, k - 2, ...: a repeated point takes the direction of its neighbour. 0 when every point of
+// the contour is the same. Reads only.
+int live_contour_segment(const Table3<double>& u, const Table3<double>& v, int i, int layer, int n, int k);
+// The points ja, jb whose chord gives a contour direction: kept when the two points differ, else
+// replaced by the nearest segment of some length around ja. False (ja, jb kept) when every point
+// of the contour is the same.
+bool live_chord(const Table3<double>& u, const Table3<double>& v, int i, int layer, int n, int& ja, int& jb);
+
 // Meeting point of line A through (xa[0], ya[0]), (xa[1], ya[1]) and line B through (xb[0], yb[0]),
 // (xb[1], yb[1]). Slopes, intercepts and the result are single precision; xint and yint receive
 // the single-precision values widened to double. A line whose two x lie within 0.0001 is vertical
@@ -68,6 +78,13 @@ void vredis(const Table1<double>& xin, const Table1<double>& yin, Table1<double>
 struct SideDir {
     double sina, cosa, sx, sy;
 };
+
+// Strip k of the developed panel row i (from (x1, y1) to (x2, y2)) when it has a length, else the
+// nearest strip of klo..khi that has one (k + 1, k - 1, k + 2, ...): where two airfoil points are
+// the same, the seam there takes its neighbour's direction. k when no strip of the range has a
+// length. Reads only.
+int live_strip(const Table2<double>& x1, const Table2<double>& y1, const Table2<double>& x2,
+               const Table2<double>& y2, int i, int k, int klo, int khi);
 SideDir side_dir(double dx, double dy, int iedge);
 
 // Seam and cut points of one side of developed panel ipanel. Segment k of the side runs from

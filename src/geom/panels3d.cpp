@@ -242,6 +242,12 @@ void panels3d(int jrib, const Table2<double>& /*rib*/, const Table2<int>& airpts
         P3 qa, qb, qn, m, out;
         get3(u, v, w, r, ja, midcell3d, qa);
         get3(u, v, w, r, jb, midcell3d, qb);
+        // Repeated contour points: the neighbours widen until they differ, so that a point between
+        // two equal ones takes the direction of the contour next to it.
+        while (qa[0] == qb[0] && qa[1] == qb[1] && qa[2] == qb[2] && (ja > 1 || jb < np1)) {
+            if (ja > 1) get3(u, v, w, r, --ja, midcell3d, qa);
+            else get3(u, v, w, r, ++jb, midcell3d, qb);
+        }
         get3(u, v, w, r, jn, normalpts, qn);
         double na, nb, nc, nd;
         planeby123(qa, qb, qn, na, nb, nc, nd);

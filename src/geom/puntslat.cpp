@@ -8,7 +8,8 @@ namespace zcp {
 // v(ipanel, p, tensionl) (iedge -1, left side) or tensionr (iedge +1, right side); the lateral
 // allowance wlat in mm. Writes, for p = kfirst..klast+1, the seam point (layer seaml or seamr) moved
 // across the side by the extra width, and the cut point (cutl or cutr) a further 0.1 wlat out. Point
-// p > kfirst follows the end and direction of segment p-1, point kfirst the start of segment kfirst.
+// p > kfirst follows the end and direction of segment p-1, point kfirst the start of segment kfirst;
+// a segment of no length takes the direction of its nearest segment with one.
 // Any other iedge writes nothing.
 void puntslat(int ipanel, const Table2<double>& xs1, const Table2<double>& ys1, const Table2<double>& xs2,
               const Table2<double>& ys2, int kfirst, int klast, Table3<double>& u, Table3<double>& v, double wlat,
@@ -30,13 +31,13 @@ void puntslat(int ipanel, const Table2<double>& xs1, const Table2<double>& ys1, 
         v(ipanel, p, lc) = vs + ((wlat * d.sy) * tenth) * d.cosa;
     };
 
-    for (int k = kfirst; k <= klast; ++k) {
-        const SideDir d = side_dir(xs2(ipanel, k) - xs1(ipanel, k), ys2(ipanel, k) - ys1(ipanel, k), iedge);
-        place(k + 1, xs2(ipanel, k), ys2(ipanel, k), d);
-    }
-    const SideDir d0 =
-        side_dir(xs2(ipanel, kfirst) - xs1(ipanel, kfirst), ys2(ipanel, kfirst) - ys1(ipanel, kfirst), iedge);
-    place(kfirst, xs1(ipanel, kfirst), ys1(ipanel, kfirst), d0);
+    // The direction of strip k, or of its nearest strip with a length.
+    auto dir = [&](int k) {
+        const int j = live_strip(xs1, ys1, xs2, ys2, ipanel, k, kfirst, klast);
+        return side_dir(xs2(ipanel, j) - xs1(ipanel, j), ys2(ipanel, j) - ys1(ipanel, j), iedge);
+    };
+    for (int k = kfirst; k <= klast; ++k) place(k + 1, xs2(ipanel, k), ys2(ipanel, k), dir(k));
+    place(kfirst, xs1(ipanel, kfirst), ys1(ipanel, kfirst), dir(kfirst));
 }
 
 }  // namespace zcp

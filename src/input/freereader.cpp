@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -61,11 +62,34 @@ bool parse_real(const std::string& s, double& v) {
 
 }  // namespace
 
+std::string printable(std::string_view text) {
+    static const char hex[] = "0123456789abcdef";
+    constexpr std::size_t kShown = 40;
+    std::string s;
+    for (std::size_t k = 0; k < text.size() && k < kShown; ++k) {
+        const auto c = static_cast<unsigned char>(text[k]);
+        if (c >= 0x20 && c < 0x7f && c != '\\') {
+            s.push_back(static_cast<char>(c));
+        } else {
+            s += "\\x";
+            s.push_back(hex[c >> 4]);
+            s.push_back(hex[c & 15]);
+        }
+    }
+    if (text.size() > kShown) s += "...";
+    return s;
+}
+
 FreeReader FreeReader::open(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) throw InputError(path + ": cannot be read (is a directory)");
+    errno = 0;
     auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
-    if (!*in) throw InputError(path + ": cannot be opened for reading (missing file?)");
+    if (!*in) {
+        const int err = errno;
+        throw InputError(path + ": cannot be opened for reading (" +
+                         (err != 0 ? std::string(std::strerror(err)) : std::string("unknown reason")) + ")");
+    }
     return FreeReader(path, std::move(in));
 }
 
@@ -79,7 +103,12 @@ void FreeReader::fail(int line, const std::string& what) const {
     throw InputError(name_ + ":" + std::to_string(line) + ": " + what);
 }
 
-// Loads the next line into line_ (without its LF): false at the end of the file. A line longer
+void FreeReader::fail_item(int line, const std::string& what) const {
+    fail(line, section_.empty() ? what : "section " + section_ + ": " + what);
+}
+
+// Loads the next line into line_ (without its line end: LF, CR LF or a lone CR): false at the end
+// of the file. A line longer
 // than kMaxLineLength, or a file that fails while it is read, ends the run naming the file.
 bool FreeReader::load_line() {
     std::streambuf* sb = in_->rdbuf();
@@ -90,6 +119,10 @@ bool FreeReader::load_line() {
         int c = sb->sbumpc();
         if (c == traits::eof()) return false;
         while (c != traits::eof() && c != '\n') {
+            if (c == '\r') {
+                if (sb->sgetc() == '\n') sb->sbumpc();
+                break;
+            }
             if (line_.size() == kMaxLineLength)
                 fail(line_number(), "line longer than " + std::to_string(kMaxLineLength) + " characters");
             line_.push_back(traits::to_char_type(c));
@@ -116,7 +149,7 @@ void FreeReader::begin() {
 
 void FreeReader::end() {
     if (cur_line_ == 0) {  // a read without targets passes over one line
-        if (!load_line()) fail(line_number(), "unexpected end of file");
+        if (!load_line()) fail_item(line_number(), "unexpected end of file");
     }
     in_read_ = false;
     cur_ = std::string_view();
@@ -220,7 +253,7 @@ bool FreeReader::next_item(const char* item, std::string& text, bool& null, bool
             return true;
         }
         if (slashed_) return false;
-        if (!load_line()) fail(line_number(), std::string("unexpected end of file, expected ") + item);
+        if (!load_line()) fail_item(line_number(), std::string("unexpected end of file, expected ") + item);
     }
 }
 
@@ -230,7 +263,7 @@ void FreeReader::get(int& v, const char* item) {
     int line = 0;
     if (!next_item(item, t, null, quoted, line) || null) return;
     if (quoted || !parse_int(t, v))
-        fail(line, std::string("expected an integer (") + item + "), found \"" + t + "\"");
+        fail_item(line, std::string("expected an integer (") + item + "), found \"" + printable(t) + "\"");
 }
 
 void FreeReader::get(double& v, const char* item) {
@@ -239,7 +272,7 @@ void FreeReader::get(double& v, const char* item) {
     int line = 0;
     if (!next_item(item, t, null, quoted, line) || null) return;
     if (quoted || !parse_real(t, v))
-        fail(line, std::string("expected a number (") + item + "), found \"" + t + "\"");
+        fail_item(line, std::string("expected a number (") + item + "), found \"" + printable(t) + "\"");
 }
 
 void FreeReader::get(std::string& v, int len, const char* item) {
@@ -249,6 +282,30 @@ void FreeReader::get(std::string& v, int len, const char* item) {
     if (!next_item(item, t, null, quoted, line) || null) return;
     t.resize(static_cast<std::size_t>(len), ' ');
     v = t;
+}
+
+void FreeReader::get_whole(std::string& v, int len, const char* item) {
+    std::string t;
+    bool null = false, quoted = false;
+    int line = 0;
+    if (!next_item(item, t, null, quoted, line) || null) return;
+    if (t.size() > static_cast<std::size_t>(len))
+        fail_item(line, std::string(item) + " \"" + printable(t) + "\" has " + std::to_string(t.size()) +
+                            " characters, more than its field of " + std::to_string(len));
+    t.resize(static_cast<std::size_t>(len), ' ');
+    v = t;
+}
+
+std::string FreeReader::further_number() {
+    if (!in_read_ || slashed_ || cur_line_ == 0) return std::string();
+    std::string t;
+    bool null = false, quoted = false;
+    double x = 0;
+    if (repeat_left_ > 0 && !repeat_null_ && !repeat_quoted_ && parse_real(repeat_text_, x)) return repeat_text_;
+    repeat_left_ = 0;
+    while (scan_item(t, null, quoted))
+        if (!null && !quoted && parse_real(t, x)) return t;
+    return std::string();
 }
 
 }  // namespace zcp

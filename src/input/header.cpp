@@ -5,6 +5,7 @@ namespace zcp {
 // The 26 header lines: brand, model, the two scales, cells and ribs, the washin law and the wing
 // type, each on its own line between free lines. Derives nhalfribs and the washin span.
 void read_header(FreeReader& r, Design& d) {
+    r.set_section("header");
     r.skip(9);
     r.begin(); r.get(d.brand, 50, "brand"); r.end();
     r.skip();
@@ -29,7 +30,12 @@ void read_header(FreeReader& r, Design& d) {
     r.end();
     if (d.washinmode == 2) d.washinspan = d.washintip - d.washinctr;
     r.skip();
+    const int type_line = r.line_number();
     r.begin(); r.get(d.wingtype, 2, "wing type"); r.get(d.keeprowa, "keep row A option"); r.end();
+    // Every stage draws one of the three kinds of wing; another type would be drawn as none of them.
+    if (d.wingtype != "ds" && d.wingtype != "ss" && d.wingtype != "pc")
+        r.fail(type_line, "section header: wing type \"" + printable(d.wingtype) +
+                              "\" is none of \"ds\", \"ss\" and \"pc\"");
     r.skip(2);
 
     d.nhalfribs = static_cast<int>(static_cast<float>(d.ncells) / 2.0f) + 1;

@@ -60,7 +60,7 @@ void read_airfoils(FreeReader& r, Design& d) {
     for (int i = 1; i <= d.nhalfribs; ++i) {
         r.begin();
         r.get(d.rib(i, ribnum), "rib number");
-        r.get(d.airfname(i), 50, "airfoil file name");
+        r.get_whole(d.airfname(i), 50, "airfoil file name");
         r.get(d.rib(i, inletstart), "inlet start");
         r.get(d.rib(i, inletend), "inlet end");
         r.get(d.rib(i, inletopen), "inlet open flag");
@@ -74,6 +74,7 @@ void read_airfoils(FreeReader& r, Design& d) {
 void read_anchors(FreeReader& r, Design& d) {
     r.skip(4);
     for (int i = 1; i <= d.nhalfribs; ++i) {
+        d.anchors_row_line(i) = r.line_number();
         r.begin();
         r.get(d.rib(i, ribnum), "rib number");
         r.get(d.rib(i, nanchors), "number of anchors");
@@ -85,16 +86,20 @@ void read_anchors(FreeReader& r, Design& d) {
     for (int c = 1; c <= 100; ++c) d.rib(0, c) = d.rib(1, c);
     d.rib(0, planx) = -d.rib(1, planx);
     d.rib(0, vaultx) = -d.rib(1, vaultx);
+    d.anchors_row_line(0) = d.anchors_row_line(1);
 }
 
 }  // namespace
 
 void read_sections_01_03(FreeReader& r, Design& d, std::ostream& console) {
+    r.set_section("01");
     read_planform(r, d);
     compute_washin(d);
     console << free_line("01-Planform read");
+    r.set_section("02");
     read_airfoils(r, d);
     console << free_line("02-Airfoils read");
+    r.set_section("03");
     read_anchors(r, d);
     console << free_line("03-Anchors position read");
 }

@@ -54,6 +54,7 @@ void read_skin_tension(FreeReader& r, Design& d) {
     }
     d.vr1shift = read_real(r, "type-1 internal rib shift");
     d.vr1shift4 = f32(d.vr1shift);
+    d.adjustment_seam_line = r.line_number();
     r.begin();
     r.get(d.ndif, "points of the adjustment seam");
     r.get(d.ndifscale, "adjustment scale");
@@ -126,7 +127,7 @@ void read_internal_ribs(FreeReader& r, Design& d) {
     d.hvdy = d.hvdy * d.sheetscale;
     std::vector<int> rowline(static_cast<std::size_t>(d.nhv) + 1, 0);
     for (int k = 1; k <= d.nhv; ++k) {
-        rowline[static_cast<std::size_t>(k)] = r.line_number();
+        rowline[static_cast<std::size_t>(k)] = d.hv_row_line(k) = r.line_number();
         r.begin();
         r.get(d.hvribs(k, 1), "row index");
         r.get(d.hvribs(k, 2), "row type");
@@ -202,22 +203,31 @@ void read_internal_ribs(FreeReader& r, Design& d) {
 }  // namespace
 
 void read_sections_04_12(FreeReader& r, Design& d, std::ostream& console) {
+    r.set_section("04");
     read_holes(r, d);
     console << free_line("04-Airfoil holes read");
+    r.set_section("05");
     read_skin_tension(r, d);
     console << free_line("05-Skin tension read");
+    r.set_section("06");
     read_sewing(r, d);
     console << free_line("06-Sewing allowances read");
+    r.set_section("07");
     read_marks(r, d);
     console << free_line("07-Marks read");
+    r.set_section("08");
     read_calage(r, d);
     console << free_line("08-Calage read");
+    r.set_section("09");
     read_line_plans(r, d);
     console << free_line("09-Lines read");
+    r.set_section("10");
     read_brakes(r, d);
     console << free_line("10-Brakes read");
+    r.set_section("11");
     read_ramifications(r, d);
     console << free_line("11-Ramifications read");
+    r.set_section("12");
     read_internal_ribs(r, d);
     console << free_line("12-H V VH ribs read");
 }

@@ -150,6 +150,7 @@ void read_paths(FreeReader& r, Design& d, int p, LineCount& count) {
     const PathError e{r, d, p, lines};
     for (int k = 1; k <= n; ++k) {
         lines[static_cast<std::size_t>(k)] = r.line_number();
+        d.path_line(p, k) = r.line_number();
         r.begin();
         r.get(d.mc(p, k, pathlevels), "number of levels");
         const int levels = d.mc(p, k, pathlevels);

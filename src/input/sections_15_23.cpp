@@ -169,22 +169,31 @@ void read_mylars(FreeReader& r, Design& d) {
 }  // namespace
 
 void read_sections_15_23(FreeReader& r, Design& d, std::ostream& console) {
+    r.set_section("15");
     read_colours(r, "15", d.ncolext, d.colextrib, d.colextn, d.npc3e, d.xpc1e, d.xpc2e);
     console << free_line("15-Extrados colors read");
+    r.set_section("16");
     read_colours(r, "16", d.ncolint, d.colintrib, d.colintn, d.npc3i, d.xpc1i, d.xpc2i);
     console << free_line("16-Intrados colors read");
+    r.set_section("17");
     read_extra_points(r, d);
     console << free_line("17-Aditional rib points read");
+    r.set_section("18");
     read_elastic(r, d);
     console << free_line("18-Elastic lines corrections read");
+    r.set_section("19");
     read_layer_names(r);
     console << free_line("19-DXF layer names read");
+    r.set_section("20");
     read_mark_types(r, d);
     console << free_line("20-DXF mark types read");
+    r.set_section("21");
     read_rods(r, d);
     console << free_line("21-Joncs definition read");
+    r.set_section("22");
     read_mylars(r, d);
     console << free_line("22-Nose mylars definition read");
+    r.set_section("23");
     r.skip(3);
     r.begin(); r.get(d.tabreinf, "tab reinforcement"); r.end();
     console << free_line("23-Tab reinforcements definition read");

@@ -94,16 +94,22 @@ void read_calage_variation(FreeReader& r, Design& d) {
     r.skip(3);
     d.calvarflag = read_int(r, "calage variation flag");
     if (d.calvarflag != 1) return;
+    int line = r.line_number();
     d.nrisers = read_int(r, "number of risers");
+    check_range(r, line, "28", "number of risers", d.nrisers, 2, 4);
     r.begin();
     for (int k = 1; k <= 6; ++k) r.get(d.riserpos(k), "riser position");
     r.end();
+    line = r.line_number();
     r.begin();
     r.get(d.speedmax, "speed system angle");
     r.get(d.nspeed, "speed system steps");
     r.get(d.trimmax, "trimmer angle");
     r.get(d.ntrim, "trimmer steps");
     r.end();
+    // Each step is a row of the report's tables, numbered in two columns: row 99 is the last.
+    check_range(r, line, "28", "speed system steps", d.nspeed, 0, kMaxCalageSteps);
+    check_range(r, line, "28", "trimmer steps", d.ntrim, 0, kMaxCalageSteps);
 }
 
 // One cut line of a shaping group: three integers and a real. Mode 2 keeps only the real.
@@ -192,7 +198,10 @@ void read_thickness(FreeReader& r, Design& d) {
 
 void read_new_skin_tension(FreeReader& r, Design& d) {
     r.skip(3);
+    const int mode_line = r.line_number();
     d.stmode = read_int(r, "skin tension mode");
+    // 0 keeps the table of section 05, 1 reads per-rib tables; the panel edges know no other law.
+    check_range(r, mode_line, "31", "skin tension mode", d.stmode, 0, 1);
     if (d.stmode == 1) {
         d.nstgroups = read_count(r, "31", "number of skin tension groups", 10000);
         for (int g = 1; g <= d.nstgroups; ++g) {
@@ -232,20 +241,28 @@ void read_new_skin_tension(FreeReader& r, Design& d) {
 }  // namespace
 
 void read_sections_24_31(FreeReader& r, Design& d, std::ostream& console) {
+    r.set_section("24");
     read_colours_2d(r, d);
     console << free_line("24-General 2D DXF options read");
+    r.set_section("25");
     read_colours_3d(r, d);
     console << free_line("25-General 3D DXF options read");
+    r.set_section("26");
     read_vents(r, d);
     console << free_line("26-Glue vents read");
+    r.set_section("27");
     read_wing_tip(r, d);
     console << free_line("27-Special wingtip read");
+    r.set_section("28");
     read_calage_variation(r, d);
     console << free_line("28-Parameters for calage variation read");
+    r.set_section("29");
     read_shaping(r, d);
     console << free_line("29-3D-Shaping read");
+    r.set_section("30");
     read_thickness(r, d);
     console << free_line("30-Airfoil modification read");
+    r.set_section("31");
     read_new_skin_tension(r, d);
     console << free_line("31-New skin tension read");
 }

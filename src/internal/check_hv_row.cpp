@@ -22,7 +22,7 @@ std::string rib_range(const Design& d) {
 // Rib r, named by what, must exist.
 void need_rib(const Design& d, int k, int r, const std::string& what) {
     if (!hv_rib_exists(d, r))
-        hv_row_error(k, what + " = " + std::to_string(r) + " is not a rib of the wing (" + rib_range(d) + ")");
+        hv_row_error(d, k, what + " = " + std::to_string(r) + " is not a rib of the wing (" + rib_range(d) + ")");
 }
 
 // Anchor row a (column c) must be one of rib r's anchors.
@@ -30,14 +30,14 @@ void need_anchor(const Design& d, int k, int c, int r) {
     const int a = hv_int(d, k, c);
     const int n = trunc_int(d.rib(r, nanchors));
     if (a < 1 || a > n || a > Design::kMaxHvAnchor)
-        hv_row_error(k, "anchor row " + fmt(d.hvribs(k, c)) + " (column " + std::to_string(c) + ") is not an anchor of rib " +
+        hv_row_error(d, k, "anchor row " + fmt(d.hvribs(k, c)) + " (column " + std::to_string(c) + ") is not an anchor of rib " +
                             std::to_string(r) + " (anchors 1 to " + std::to_string(n) + ")");
 }
 
 // The second rib (column c) must be rib i + 1.
 void need_next(const Design& d, int k, int c, int i) {
     if (hv_int(d, k, c) != i + 1)
-        hv_row_error(k, "second rib " + fmt(d.hvribs(k, c)) + " (column " + std::to_string(c) + ") must be rib " +
+        hv_row_error(d, k, "second rib " + fmt(d.hvribs(k, c)) + " (column " + std::to_string(c) + ") must be rib " +
                             std::to_string(i + 1) + ", the neighbour of rib " + std::to_string(i));
 }
 
@@ -48,7 +48,7 @@ void need_next(const Design& d, int k, int c, int i) {
 void need_cutout(const Design& d, int k) {
     const double c9 = d.hvribs(k, 9);
     if (!(c9 >= 0.0 && c9 < 150.0))
-        hv_row_error(k, "cut-out " + fmt(c9) +
+        hv_row_error(d, k, "cut-out " + fmt(c9) +
                             " (column 9) must lie from 0 to 100 (scallop depth in %) or above 100 and below 150 "
                             "(elliptic holes), else the cut-outs leave the piece");
 }
@@ -66,7 +66,7 @@ void check_hv_row(const Design& d, int k) {
     const int i = hv_int(d, k, 3);
     if (t == 1.0) {
         if (type1_row_skipped(d, k)) {
-            if (d.hvribs(k, 3) != 0.0) hv_row_error(k, "rib " + fmt(d.hvribs(k, 3)) + " (column 3) is not a rib of the wing");
+            if (d.hvribs(k, 3) != 0.0) hv_row_error(d, k, "rib " + fmt(d.hvribs(k, 3)) + " (column 3) is not a rib of the wing");
             return;
         }
         need_rib(d, k, i, "rib");

@@ -7,10 +7,10 @@ namespace zcp {
 
 namespace {
 
-[[noreturn]] void station_error(int row, int i, int k, double x, const char* side) {
+[[noreturn]] void station_error(const Design& d, int row, int i, int k, double x, const char* side) {
     char b[64];
     std::snprintf(b, sizeof b, "%.3f", x);
-    hv_row_error(row, "station " + std::to_string(k) + " at x = " + b + " cm lies outside the " + side + " of rib " +
+    hv_row_error(d, row, "station " + std::to_string(k) + " at x = " + b + " cm lies outside the " + side + " of rib " +
                           std::to_string(i));
 }
 
@@ -34,7 +34,7 @@ void upper_stations(Design& d, int i, int a, double x3, double g) {
 void intrados_station(Design& d, int row, int i, int a, int k, bool keepseg) {
     double y = 0;
     int j = 0;
-    if (!intrados_scan(d, i, d.ucnt(i, a, k), y, j)) station_error(row, i, k, d.ucnt(i, a, k), "intrados");
+    if (!intrados_scan(d, i, d.ucnt(i, a, k), y, j)) station_error(d, row, i, k, d.ucnt(i, a, k), "intrados");
     d.vcnt(i, a, k) = y;
     if (keepseg) d.jcon(i, a, k) = j;
 }
@@ -42,7 +42,7 @@ void intrados_station(Design& d, int row, int i, int a, int k, bool keepseg) {
 void extrados_station(Design& d, int row, int i, int a, int k, bool strict) {
     double y = 0;
     int j = 0;
-    if (!extrados_scan(d, i, d.ucnt(i, a, k), strict, y, j)) station_error(row, i, k, d.ucnt(i, a, k), "extrados");
+    if (!extrados_scan(d, i, d.ucnt(i, a, k), strict, y, j)) station_error(d, row, i, k, d.ucnt(i, a, k), "extrados");
     d.vcnt(i, a, k) = y;
     if (strict) d.jcon(i, a, k) = j + 1;
 }

@@ -137,6 +137,9 @@ void draw_diagonal_piece_marks(Sheet& sheet, const Design& d, int k, int h, bool
             if (!(s0y <= E.y(b) && E.y(b) < ay[K + 1])) continue;
             const double cx[2] = {xpar(E.y(b)), xpar(E.y(b + 1))}, cy[2] = {E.y(b), E.y(b + 1)};
             const double ex[2] = {E.x(b), E.x(b + 1)};
+            // A vertical parabola chord beside a vertical edge segment (a scallop of no depth on a
+            // straight edge) runs along it and crosses it nowhere.
+            if (std::fabs(cx[1] - cx[0]) <= 0.0001 && ex[1] == ex[0]) continue;
             double xi, yi;
             xrxs(cx, cy, ex, cy, xi, yi);
             if (E.y(b) <= yi && yi < E.y(b + 1)) {

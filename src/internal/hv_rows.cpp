@@ -16,8 +16,9 @@ bool hv_rib_exists(const Design& d, int r) {
 // Built when column 3 > 0 or when the wing has a centre cell.
 bool type1_row_skipped(const Design& d, int k) { return !(d.hvribs(k, 3) > 0.0) && !has_centre_cell(d); }
 
-void hv_row_error(int k, const std::string& what) {
-    throw InputError("zephyrcanopus.txt: section 12, row " + std::to_string(k) + ": " + what);
+void hv_row_error(const Design& d, int k, const std::string& what) {
+    throw InputError("zephyrcanopus.txt:" + std::to_string(d.hv_row_line(k)) + ": section 12, row " + std::to_string(k) +
+                     ": " + what);
 }
 
 }  // namespace zcp

@@ -49,8 +49,9 @@ bool hv_rib_exists(const Design& d, int r);
 // applies the same test before drawing a strip from the type-1 store.
 bool type1_row_skipped(const Design& d, int k);
 
-// Ends the run with an InputError "zephyrcanopus.txt: section 12, row k: <what>".
-[[noreturn]] void hv_row_error(int k, const std::string& what);
+// Ends the run with an InputError "zephyrcanopus.txt:<line>: section 12, row k: <what>", the line
+// being that of row k in the geometry file.
+[[noreturn]] void hv_row_error(const Design& d, int k, const std::string& what);
 
 // Checks that the ribs and anchor rows row k addresses exist (by its type; rows of other types and
 // skipped type-1 rows pass) and that the cut-outs of a type-5 row stay inside their pieces

@@ -39,7 +39,7 @@ void anchor_tabs(Design& d, Model3d& m) {
         if (t0 == 0.0f && r == tip) continue;
         const int i = trunc_int(d.janchup(r, a));
         if (i - 3 < 1 || i + 3 > d.airpts(r, 1))
-            throw InputError("section 03: the anchor tab of rib " + std::to_string(r) + ", anchor row " +
+            throw InputError("zephyrcanopus.txt:" + std::to_string(d.anchors_row_line(r)) + ": section 03: the anchor tab of rib " + std::to_string(r) + ", anchor row " +
                              std::to_string(a) + " needs the skin points three before and after the anchor (point " +
                              std::to_string(i) + " of " + std::to_string(d.airpts(r, 1)) + ")");
         const Pt3 p1 = skin(d, r, i - 3), p2 = skin(d, r, i + 3);

@@ -22,8 +22,11 @@ int parent_order(Design& d, const LineSet& set, int p, int level, int order) {
         for (int o = 1; o <= d.nlpaths(q); ++o)
             if (d.mc(q, o, 2 * k) == level && d.mc(q, o, 2 * k + 1) == order) d.parorder(q) = d.mc(q, o, 2 * k - 1);
     const int parent = trunc_int(d.parorder(p));
+    // The message names the first path of the plan that holds the line.
+    int path = 1;
+    while (path < d.nlpaths(p) && !(d.mc(p, path, 2 * k) == level && d.mc(p, path, 2 * k + 1) == order)) ++path;
     if (parent < 1 || parent > kMaxPaths)
-        throw InputError(std::string(p > d.nplans ? "section 10: brake" : "section 09: plan " + std::to_string(p)) +
+        throw InputError("zephyrcanopus.txt:" + std::to_string(d.path_line(p, path)) + ": " + std::string(p > d.nplans ? "section 10: brake" : "section 09: plan " + std::to_string(p)) +
                          " line of level " + std::to_string(level) + ", order " + std::to_string(order) +
                          ": its paths have no line at level " + std::to_string(level - 1) + " to hang from");
     return parent;

@@ -65,6 +65,7 @@ constexpr int kMaxMylars = 100;     // mylar groups
 constexpr int kMaxShapeGroups = 200;
 constexpr int kMaxSkinRows = 101;   // point rows of a skin-tension group
 constexpr int kMaxLines = 500;      // distinct lines
+constexpr int kMaxCalageSteps = 98; // steps of the calage variation (rows 1..99 of its tables)
 
 struct Design {
     double pi = 3.141592653589793;
@@ -441,6 +442,16 @@ struct Design {
     Table2<double> xpc3i{"xpc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
     Table2<double> ypc3i{"ypc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
     Table2<double> xliinc{"xliinc", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+
+    // Where the input came from, for the messages of the stages that find a fault in it: the line
+    // of the geometry file of each rib's anchor row (section 03), of the adjustment seam (section
+    // 05), of each path (plan, path; sections 09 and 10) and of each internal rib row (section 12);
+    // the line of each of the four counts in each rib's airfoil file.
+    Table1<int> anchors_row_line{"anchors_row_line", {0}, {kMaxRibRow}};
+    int adjustment_seam_line = 0;
+    Table2<int> path_line{"path_line", {1, 1}, {kMaxPlans + 1, kMaxPaths}};
+    Table1<int> hv_row_line{"hv_row_line", {1}, {kMaxHvRows}};
+    Table2<int> airfoil_count_line{"airfoil_count_line", {0, 1}, {kMaxRibRow, 4}};
 };
 
 }  // namespace zcp

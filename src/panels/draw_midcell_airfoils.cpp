@@ -3,6 +3,7 @@
 
 #include "dxf/dxf.h"
 #include "dxf/in_order.h"
+#include "geom/geom.h"
 #include "model/columns.h"
 #include "model/numbers.h"
 #include "panels/panel_plans.h"
@@ -25,8 +26,10 @@ struct CellView {
         line(s, px(j, midcellloc), py(j, midcellloc), px(j + 1, midcellloc), py(j + 1, midcellloc), 7);
         line(s, px(j, bulgeloc), py(j, bulgeloc), px(j + 1, bulgeloc), py(j + 1, bulgeloc), 4);
     }
-    // The 4-unit tick at point b of the middle airfoil, across the direction of its points ja..jb.
+    // The 4-unit tick at point b of the middle airfoil, across the direction of its points ja..jb;
+    // when the two points are the same, across the nearest segment of the contour that has a length.
     void tick(int b, int ja, int jb) const {
+        if (!live_chord(d.v, d.w, i, midcellloc, d.airpts(i, 1), ja, jb)) return;
         const double a = std::atan((d.w(i, jb, midcellloc) - d.w(i, ja, midcellloc)) /
                                    (d.v(i, jb, midcellloc) - d.v(i, ja, midcellloc))) +
                          d.pi;

@@ -51,13 +51,17 @@ void left_inlet_edge(Design& d, int i, const InletLaw& law, double allow) {
         const double w = law.at(d.u(i, j + 1, tensionl));
         d.v(i, j + 1, tensionl) = (w <= floor) ? 0.0 : w;
     }
+    // A strip of no length (a repeated airfoil point) takes its nearest neighbour's direction.
+    auto live = [&](int j) { return live_strip(d.pl1x, d.pl1y, d.pl2x, d.pl2y, i, j, np2, np5); };
     for (int j = np2; j <= np5; ++j) {
-        const SideDir sd = side_dir(d.pl2x(i, j) - d.pl1x(i, j), d.pl2y(i, j) - d.pl1y(i, j), -1);
+        const int k = live(j);
+        const SideDir sd = side_dir(d.pl2x(i, k) - d.pl1x(i, k), d.pl2y(i, k) - d.pl1y(i, k), -1);
         place_seam_point(d, i, j, seaml, cutl, d.pl1x(i, j), d.pl1y(i, j), d.v(i, j, tensionl), sd.sx * sd.sina,
                          sd.sy * sd.cosa, allow);
     }
     for (int j : {np2, np5}) {
-        const double t = abs_slope_angle(d.pl2x(i, j) - d.pl1x(i, j), d.pl2y(i, j) - d.pl1y(i, j));
+        const int k = live(j);
+        const double t = abs_slope_angle(d.pl2x(i, k) - d.pl1x(i, k), d.pl2y(i, k) - d.pl1y(i, k));
         place_seam_point(d, i, j, seaml, cutl, d.pl1x(i, j), d.pl1y(i, j), d.v(i, j, tensionl), -std::sin(t),
                          std::cos(t), allow);
     }
@@ -72,12 +76,16 @@ void right_inlet_edge(Design& d, int i, const InletLaw& law, double allow) {
         d.u(i, j + 1, tensionr) = d.u(i, j, tensionr) + strip_side(d.pr1x, d.pr1y, d.pr2x, d.pr2y, i, j);
     d.v(i, np2, tensionr) = law.y1;
     for (int j = np2; j <= np5 - 1; ++j) d.v(i, j + 1, tensionr) = law.at(d.u(i, j + 1, tensionr));
+    // A strip of no length (a repeated airfoil point) takes its nearest neighbour's direction.
+    auto live = [&](int j) { return live_strip(d.pr1x, d.pr1y, d.pr2x, d.pr2y, i, j, np2, std::max(np2, np5 - 1)); };
     for (int j = np2; j <= np5 - 1; ++j) {
-        const double t = abs_slope_angle(d.pr2x(i, j) - d.pr1x(i, j), d.pr2y(i, j) - d.pr1y(i, j));
+        const int k = live(j);
+        const double t = abs_slope_angle(d.pr2x(i, k) - d.pr1x(i, k), d.pr2y(i, k) - d.pr1y(i, k));
         place_seam_point(d, i, j + 1, seamr, cutr, d.pr2x(i, j), d.pr2y(i, j), d.v(i, j + 1, tensionr),
                          std::sin(t), -std::cos(t), allow);
     }
-    const double t = abs_slope_angle(d.pr2x(i, np2) - d.pr1x(i, np2), d.pr2y(i, np2) - d.pr1y(i, np2));
+    const int k = live(np2);
+    const double t = abs_slope_angle(d.pr2x(i, k) - d.pr1x(i, k), d.pr2y(i, k) - d.pr1y(i, k));
     place_seam_point(d, i, np2, seamr, cutr, d.pr1x(i, np2), d.pr1y(i, np2), d.v(i, np2, tensionr), std::sin(t),
                      -std::cos(t), allow);
 }

@@ -30,7 +30,8 @@ void law6_intrados_edge(Design& d, int i, int side, const TensionLaw6& law) {
     for (int j = np5; j <= np1 - 1; ++j) d.v(i, j + 1, lt) = law6_width(law, d.u(i, j + 1, lt));
 
     auto put = [&](int p, double bu, double bv, int jseg) {
-        const double t = abs_slope_angle(x2(i, jseg) - x1(i, jseg), y2(i, jseg) - y1(i, jseg));
+        const int k = live_strip(x1, y1, x2, y2, i, jseg, np5, np1 - 1);  // a repeated point: its neighbour
+        const double t = abs_slope_angle(x2(i, k) - x1(i, k), y2(i, k) - y1(i, k));
         const double nu = left ? -std::sin(t) : std::sin(t);
         const double nv = left ? std::cos(t) : -std::cos(t);
         place_seam_point(d, i, p, ls, lc, bu, bv, d.v(i, p, lt), nu, nv, allow);

@@ -14,7 +14,7 @@ void check_adjustment_seam(const Design& d) {
         if (!rib_has_points(d, i)) continue;
         const int np2 = d.airpts(i, 2);
         if (d.ndif < 0 || d.ndif >= np2)
-            throw InputError("zephyrcanopus.txt: section 05: ndif " + std::to_string(d.ndif) +
+            throw InputError("zephyrcanopus.txt:" + std::to_string(d.adjustment_seam_line) + ": section 05: ndif " + std::to_string(d.ndif) +
                              " does not fit the extrados of rib " + std::to_string(i) + " (np2 = " +
                              std::to_string(np2) + "): the adjustment seam needs 0 to " + std::to_string(np2 - 1) +
                              " points, or 1000 for the stretching mode");

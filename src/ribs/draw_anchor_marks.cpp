@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geom/geom.h"
 #include "model/numbers.h"
 #include "ribs/ribs.h"
 
@@ -43,8 +44,9 @@ void draw_anchor_marks(const Design& d, Sheet& s, int i, const RibSlot& slot) {
             const int k0 = static_cast<int>(d.janchlo(i, j));
             if (k0 < 1 || k0 > np1 - 1) continue;
             // Contour direction around the segment k0..k0+1 (from its neighbours, within the rib).
-            const int ka = std::max(k0 - 1, 1);
-            const int kb = std::min(k0 + 1, np1);
+            int ka = std::max(k0 - 1, 1);
+            int kb = std::min(k0 + 1, np1);
+            live_chord(d.u, d.v, i, ribcontour, np1, ka, kb);  // repeated points: the nearest direction
             const double a = std::atan((P.v(ka) - P.v(kb)) / (P.u(ka) - P.u(kb)));
             const double sa = std::sin(a);
             const double ca = std::cos(a);
@@ -65,6 +67,7 @@ void draw_anchor_marks(const Design& d, Sheet& s, int i, const RibSlot& slot) {
     const double ins = mt.typm6(mkinlet);
     const double out = mt.typm5(mkinlet);
     auto lip = [&](int jl, int ja, int jb) {
+        live_chord(d.u, d.v, i, ribcontour, np1, ja, jb);  // repeated points: the nearest direction
         const double lx = P.u(jl);
         const double ly = P.v(jl);
         const double a = std::atan((P.v(jb) - P.v(ja)) / (P.u(jb) - P.u(ja))) + d.pi;

@@ -1,3 +1,5 @@
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "dxf/in_order.h"
@@ -17,32 +19,109 @@ bool is_airfoil_name(std::string_view name) {
 
 namespace {
 
+// The largest coordinate of an airfoil point, in fractions of the chord.
+constexpr double kMaxFraction = 2.0;
+
+const char* const kCountNames[4] = {"total points", "last extrados point", "inlet points", "intrados points"};
+
+// Ends the run at line `line` of the airfoil file when `ok` is false.
+void require(const FreeReader& r, bool ok, int line, const std::string& what) {
+    if (!ok) r.fail(line, what);
+}
+
 // One airfoil file into rib i: the title line, the four counts (total, last extrados point, inlet
 // points, intrados points), then one x, y pair per point into layer airfoilfile with y times the
-// rib's thickfactor. Sets airpts(i, 1..5); reads and writes nothing of another rib.
+// rib's thickfactor. Sets airpts(i, 1..5) and the lines of the counts; reads and writes nothing of
+// another rib. The counts must describe one contour: the extrados runs from point 1 to its last
+// point e (the inlet's upper lip, at least 2 points), the inlet from e over its points (at least
+// the lip itself) to its lower lip, the intrados from there to the last point (at least 2 points),
+// so the total is e + inlet + intrados - 2. A point line holds its two numbers only: a third
+// number is most often a decimal comma, which would turn 0,5 into two values.
 void read_airfoil(FreeReader& r, Design& d, int i) {
-    static const char* const counts[4] = {"total points", "last extrados point", "inlet points",
-                                          "intrados points"};
     r.skip(1);
+    int line[4] = {0, 0, 0, 0};
     for (int k = 0; k < 4; ++k) {
-        const int line = r.line_number();
+        line[k] = r.line_number();
+        d.airfoil_count_line(i, k + 1) = line[k];
         r.begin();
-        r.get(d.airpts(i, k + 1), counts[k]);
+        r.get(d.airpts(i, k + 1), kCountNames[k]);
         r.end();
-        if (k == 0 && (d.airpts(i, 1) < 0 || d.airpts(i, 1) > kMaxPoints))
-            r.fail(line, std::to_string(d.airpts(i, 1)) + " points, an airfoil holds 0 to " +
-                             std::to_string(kMaxPoints));
     }
-    d.airpts(i, 5) = d.airpts(i, 2) + d.airpts(i, 3) - 1;
+    const int n = d.airpts(i, 1), last_extrados = d.airpts(i, 2), inlet = d.airpts(i, 3), intrados = d.airpts(i, 4);
+    require(r, n >= 3 && n <= kMaxPoints, line[0],
+            "total points = " + std::to_string(n) + ": an airfoil holds 3 to " + std::to_string(kMaxPoints) + " points");
+    require(r, last_extrados >= 2, line[1],
+            "last extrados point = " + std::to_string(last_extrados) +
+                ": the extrados needs at least 2 points (the trailing edge and the inlet's upper lip)");
+    require(r, inlet >= 1, line[2],
+            "inlet points = " + std::to_string(inlet) + ": the inlet needs at least 1 point (its upper lip)");
+    require(r, intrados >= 2, line[3],
+            "intrados points = " + std::to_string(intrados) +
+                ": the intrados needs at least 2 points (the inlet's lower lip and the trailing edge)");
+    const long long sum = static_cast<long long>(last_extrados) + inlet + intrados - 2;
+    require(r, sum == n, line[0],
+            "total points = " + std::to_string(n) + " does not match the other counts: " +
+                std::to_string(last_extrados) + " + " + std::to_string(inlet) + " + " + std::to_string(intrados) +
+                " - 2 = " + std::to_string(sum) + " (last extrados point + inlet points + intrados points - 2, "
+                "the two lips being shared)");
+    d.airpts(i, 5) = last_extrados + inlet - 1;
     const double tf = d.rib(i, thickfactor);
-    for (int j = 1; j <= d.airpts(i, 1); ++j) {
+    for (int j = 1; j <= n; ++j) {
         double x = 0.0, y = 0.0;
         r.begin();
         r.get(x, "x of an airfoil point");
         r.get(y, "y of an airfoil point");
+        const std::string more = r.further_number();
+        if (!more.empty())
+            r.fail(r.line_number() - 1, "point " + std::to_string(j) + " holds more numbers than its x and y (then \"" +
+                                            printable(more) + "\"): write decimals with a point, 0.5 and not 0,5");
+        // Coordinates are fractions of the chord: a file in per cent, or a number run wild, would
+        // draw a rib a hundred times its chord or more.
+        for (const double c : {x, y})
+            if (!(std::fabs(c) <= kMaxFraction)) {
+                char b[48];
+                char* end = std::to_chars(b, b + sizeof b, c).ptr;  // the shortest text that reads back
+                r.fail(r.line_number() - 1, "point " + std::to_string(j) + ": " + (c == x ? "x" : "y") + " = " +
+                                                std::string(b, static_cast<std::size_t>(end - b)) +
+                                                " lies outside -2..2 (airfoil points are fractions of the chord)");
+            }
         r.end();
         d.u(i, j, airfoilfile) = x;
         d.v(i, j, airfoilfile) = y * tf;
+    }
+    // Repeated points are kept (their segments borrow a neighbour's direction); a contour that is
+    // one point throughout has no direction at all.
+    bool one_point = true;
+    for (int j = 2; j <= n && one_point; ++j)
+        one_point = d.u(i, j, airfoilfile) == d.u(i, 1, airfoilfile) && d.v(i, j, airfoilfile) == d.v(i, 1, airfoilfile);
+    require(r, !one_point, line[0], "all " + std::to_string(n) + " points of the airfoil are the same point");
+}
+
+// The file name of rib i without the blanks of its field.
+std::string airfoil_file(const Design& d, int i) {
+    const std::string& field = d.airfname(i);
+    return field.substr(0, field.find_last_not_of(' ') + 1);
+}
+
+// The stages join neighbouring ribs point by point with one rib's counts: every rib that has an
+// airfoil must have the same four counts as the first one. The message names both files.
+void check_equal_counts(const Design& d) {
+    int first = 0;
+    for (int i = 1; i <= d.nhalfribs; ++i) {
+        if (!is_airfoil_name(d.airfname(i))) continue;
+        if (first == 0) {
+            first = i;
+            continue;
+        }
+        for (int k = 1; k <= 4; ++k) {
+            if (d.airpts(i, k) == d.airpts(first, k)) continue;
+            throw InputError(airfoil_file(d, i) + ":" + std::to_string(d.airfoil_count_line(i, k)) + ": " +
+                             kCountNames[k - 1] + " = " + std::to_string(d.airpts(i, k)) + " differs from the " +
+                             std::to_string(d.airpts(first, k)) + " of " + airfoil_file(d, first) + ":" +
+                             std::to_string(d.airfoil_count_line(first, k)) + " (rib " + std::to_string(first) +
+                             "): every rib's airfoil needs the same counts, the panels join the ribs point by point"
+                             " (airfoil file of rib " + std::to_string(i) + ")");
+        }
     }
 }
 
@@ -51,14 +130,14 @@ void read_airfoil(FreeReader& r, Design& d, int i) {
 // Reads the airfoil file named in section 02 for every rib 1..nhalfribs whose name ends in "txt";
 // a rib with any other name keeps zero counts and no points. Once a file is read, row 0 takes
 // rib 1's counts. Files are opened for reading only. A missing file, a malformed item, a file
-// shorter than its counts say or more than 500 points end the run with an InputError naming the
-// file and the rib (the first such rib in rib order). Each rib reads its own file into its own
+// shorter than its counts say, counts that do not describe one contour, a point line of more than
+// two numbers, or two ribs whose counts differ end the run with an InputError naming the file, its
+// line and the rib (the first such rib in rib order). Each rib reads its own file into its own
 // rows, so the ribs are read on several cores.
 void read_airfoil_files(Design& d) {
     compute_in_parallel(1, d.nhalfribs, [&d](int i) {
-        const std::string& field = d.airfname(i);
-        if (!is_airfoil_name(field)) return;
-        const std::string name = field.substr(0, field.find_last_not_of(' ') + 1);
+        if (!is_airfoil_name(d.airfname(i))) return;
+        const std::string name = airfoil_file(d, i);
         try {
             FreeReader r = FreeReader::open(name);
             read_airfoil(r, d, i);
@@ -66,6 +145,7 @@ void read_airfoil_files(Design& d) {
             throw InputError(std::string(e.what()) + " (airfoil file of rib " + std::to_string(i) + ")");
         }
     });
+    check_equal_counts(d);
     // Every rib with an airfoil name has been read once the loop returns.
     for (int i = 1; i <= d.nhalfribs; ++i)
         if (is_airfoil_name(d.airfname(i))) {

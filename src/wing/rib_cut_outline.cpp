@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "geom/geom.h"
 #include "model/numbers.h"
 #include "wing/wing.h"
 
@@ -27,17 +28,20 @@ void offset_point(Design& d, int i, int j, double fd, double a, bool out) {
 // without quadrant). Single-surface wings mitre the intrados points from the inlet's lower lip on
 // by 1 / sin of the half angle between the segments (single precision), so that the allowance
 // keeps its width at the corners. A point with u exactly 0 moves straight forward. The end points
-// use their one segment and the factor of the last inner point. A row of fewer than 2 points has
-// no outline.
+// use their one segment and the factor of the last inner point. A segment between two equal
+// points takes the direction of its nearest segment of some length. A row of fewer than 2 points,
+// or whose points are all the same, has no outline.
 void rib_cut_outline(Design& d, int i) {
     const int n = d.airpts(i, 1);
-    if (n < 2) return;
+    if (n < 2 || live_contour_segment(d.u, d.v, i, ribcontour, n, 1) == 0) return;
     const double dist = d.sewrib / 10.0;
     const bool ss = d.wingtype == "ss";
     double f = 1.0;
-    auto slope_angle = [&](int j1, int j2) {
-        return std::atan((d.v(i, j2, ribcontour) - d.v(i, j1, ribcontour)) /
-                         (d.u(i, j2, ribcontour) - d.u(i, j1, ribcontour)));
+    // The slope of segment j1 (to j1 + 1); a segment of repeated points takes its neighbour's.
+    auto slope_angle = [&](int j1, int) {
+        const int k = live_contour_segment(d.u, d.v, i, ribcontour, n, j1);
+        return std::atan((d.v(i, k + 1, ribcontour) - d.v(i, k, ribcontour)) /
+                         (d.u(i, k + 1, ribcontour) - d.u(i, k, ribcontour)));
     };
     for (int j = 2; j <= n - 1; ++j) {
         const double a1 = slope_angle(j, j + 1);

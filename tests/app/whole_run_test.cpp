@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../../fuzz/output_check.h"
 #include "app/run.h"
 
 namespace fs = std::filesystem;
@@ -304,13 +305,88 @@ INSTANTIATE_TEST_SUITE_P(
                  {"plan A, path 2: anchor row = 5", "4 anchors of rib 2"}},
         BadInput{"brake anchor beyond the tip", "* 10. Brakes", 4, "3 1 1 2 1 3 1 0 0 6 22.0",
                  {"section 10: brake path 1: brake anchor = 22", "ribs 1..21"}},
-        BadInput{"section-12 rows over capacity", "* 12. H V and VH ribs", 2, "201", {"201", "200"}}),
+        BadInput{"section-12 rows over capacity", "* 12. H V and VH ribs", 2, "201", {"201", "200"}},
+        BadInput{"wing type in capitals", "* Wing type (ds, ss, pc) and keep-row-A option:", 1, "DS 0",
+                 {"section header", "wing type \"DS\""}},
+        BadInput{"risers beyond the four the report has columns for", "* 28. Parameters for calage variation", 3,
+                 "50", {"section 28", "number of risers = 50", "2..4"}},
+        // Section 30 switched off with its rows left in place: the first row is read as the mode of 31.
+        BadInput{"skin tension mode of neither law", "* 31. New skin tension", 2, "4",
+                 {"section 31", "skin tension mode = 4", "0..1"}}),
     [](const ::testing::TestParamInfo<BadInput>& i) {
         std::string n = i.param.what;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// Airfoils from public collections often repeat a point (the nose most of all): with the counts
+// kept right, a repeated point anywhere on the contour (an end, a lip, the nose, the middle of a
+// surface) gives finite plans, model, report and lines list, exactly as a wing without it would
+// be drawn but for that point.
+TEST(RepeatedAirfoilPoint, RunsToFiniteOutputs) {
+    // Points of the example's 92: 49 is the upper lip, 53 the lower lip, 46 the nose.
+    for (int p : {1, 2, 15, 46, 48, 49, 50, 53, 70, 91, 92}) {
+        SCOPED_TRACE("point " + std::to_string(p));
+        ScratchDir dir;
+        copy_wing("example", dir.path());
+        for (const char* f : {"zc-root.txt", "zc-mid.txt", "zc-tip.txt"}) {
+            std::vector<std::string> lines = split_lines(read_file(dir.path() / f));
+            // Counts on lines 2 to 5; point j on line j + 5. The repeat lengthens the surface it lies on.
+            const int surface = p < 49 ? 3 : (p < 53 ? 4 : 5);
+            for (int k : {2, surface}) lines[static_cast<std::size_t>(k - 1)] = std::to_string(std::stoi(lines[k - 1]) + 1);
+            lines.insert(lines.begin() + p + 5, lines[static_cast<std::size_t>(p + 4)]);
+            write_file(dir.path() / f, join_lines(lines));
+        }
+        const RunResult r = run_in(dir.path());
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("OK, paraglider calculated !"), std::string::npos);
+        EXPECT_EQ(zcp_fuzz::unsound_output(read_file(dir.path() / "zephyrcanopus.txt"),
+                                           read_file(dir.path() / "zephyrcanopus.dxf"), read_file(dir.path() / "zcp-3d.dxf"),
+                                           read_file(dir.path() / "zcp-out.txt"), read_file(dir.path() / "lines.txt")),
+                  "");
+    }
+}
+
+// An airfoil file at fault ends the run naming the airfoil file and its line, not section 12 or
+// another stage that meets the contour later.
+TEST(BadAirfoil, EndsTheRunNamingTheAirfoilFileAndLine) {
+    const struct {
+        const char* what;
+        int line;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"total far above the points", 2, "122", "zc-mid.txt:2: total points = 122 does not match"},
+        {"extrados count one short", 3, "48", "zc-mid.txt:2: total points = 92 does not match"},
+        {"inlet past the last point", 4, "45", "zc-mid.txt:2: total points = 92 does not match"},
+        {"no intrados", 5, "0", "zc-mid.txt:5: intrados points = 0"},
+        {"a decimal comma", 7, "0,998782 0,000308", "zc-mid.txt:7: point 2 holds more numbers than its x and y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        copy_wing("example", dir.path());
+        std::vector<std::string> lines = split_lines(read_file(dir.path() / "zc-mid.txt"));
+        lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+        write_file(dir.path() / "zc-mid.txt", join_lines(lines));
+        const RunResult r = run_in(dir.path());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_EQ(r.out.find("OK,"), std::string::npos);
+    }
+    // The tip airfoil resampled to fewer points: its ribs cannot be joined to the others.
+    ScratchDir dir;
+    copy_wing("example", dir.path());
+    std::vector<std::string> lines = split_lines(read_file(dir.path() / "zc-tip.txt"));
+    lines.erase(lines.begin() + 20);
+    lines[1] = "91";
+    lines[2] = "48";
+    write_file(dir.path() / "zc-tip.txt", join_lines(lines));
+    const RunResult r = run_in(dir.path());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("zc-tip.txt:2: total points = 91 differs from the 92 of zc-root.txt:2 (rib 1)", 0), 0u) << r.err;
+}
 
 // The lengths of the LINE entities of a DXF file, from the coordinates as written (group codes are
 // read as integers: some are written with a leading blank).

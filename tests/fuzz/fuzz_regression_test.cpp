@@ -1,7 +1,8 @@
 // The inputs the fuzzer found faults with (tests/fuzz/cases/*.in, one wing each: the geometry file,
 // a line "#airfoil#", the airfoil file), run by the built program in a scratch folder. Each run must
-// end by itself within the time bound, with status 0 and nothing on stderr, or with status 1 and
-// one line on stderr: never a signal, a sanitizer report or another status.
+// end by itself within the time bound, with status 0, nothing on stderr and outputs that hold no
+// NaN, no infinity in a drawing and no asterisks for a number, or with status 1 and one line on
+// stderr that is no internal table error: never a signal, a sanitizer report or another status.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "../../fuzz/fuzz_input.h"
+#include "../../fuzz/output_check.h"
 #include "../child_run.h"
 
 namespace fs = std::filesystem;
@@ -56,6 +58,14 @@ TEST(FuzzFindings, EveryInputEndsTheRunCleanly) {
         EXPECT_EQ(lines, status == 0 ? 0 : 1) << in.filename() << ":\n" << msg;
         EXPECT_EQ(msg.find("Sanitizer"), std::string::npos) << in.filename() << ":\n" << msg;
         EXPECT_EQ(msg.find("runtime error"), std::string::npos) << in.filename() << ":\n" << msg;
+        EXPECT_NE(msg.rfind("table ", 0), 0u) << in.filename() << ": an internal table error\n" << msg;
+        if (status == 0) {
+            const std::string d = dir.string() + "/";
+            EXPECT_EQ(zcp_fuzz::unsound_output(slurp(d + "zephyrcanopus.txt"), slurp(d + "zephyrcanopus.dxf"),
+                                               slurp(d + "zcp-3d.dxf"), slurp(d + "zcp-out.txt"), slurp(d + "lines.txt")),
+                      "")
+                << in.filename();
+        }
         fs::remove_all(dir);
     }
 }

@@ -26,7 +26,11 @@ TEST(Xrxs, WorkedCases) {
         {{0, 1}, {1, 3}, {3, 3.00005}, {0, 5}, 3.0, 7.0},                             // vertical within 0.0001
         {{0, 1}, {0, 1}, {0.1, 0.1}, {0, 1}, 0.10000000149011612, 0.10000000149011612},  // single precision
         {{2, 2}, {0, 1}, {0, 1}, {1, 3}, 2.0, 5.0},                                   // line A vertical
-        {{2, 2.00005}, {0, 1}, {5, 5}, {0, 1}, 2.0, NAN},                             // both vertical: A's x wins
+        {{2, 2.00005}, {0, 1}, {5, 5.00005}, {0, 1}, 2.0, NAN},                       // both vertical: A's x wins
+        // Both vertical, B's x equal: B has no slope, A's first point stands (no NaN).
+        {{2, 2.00005}, {0.5, 1}, {5, 5}, {0, 1}, 2.0, 0.5},
+        // B without length (a repeated point): taken as vertical, met on line A.
+        {{0, 1}, {0, 1}, {3, 3}, {4, 4}, 3.0, 3.0},
     };
     for (const auto& c : cases) {
         double xi = -99, yi = -99;

@@ -89,6 +89,12 @@ TEST(FreeReader, MalformedItemsAndEndOfFileNameFileLineAndItem) {
         {"1e999\n", 'r', "g.txt:1: expected a number (ncells), found \"1e999\""},
         {"'5'\n", 'i', "g.txt:1: expected an integer (ncells), found \"5\""},
         {"99999999999\n", 'i', "g.txt:1: expected an integer (ncells), found \"99999999999\""},
+        // Control bytes, a byte-order mark and a backslash are shown escaped, a long item cut.
+        {"3\x1b[2J\n", 'i', "g.txt:1: expected an integer (ncells), found \"3\\x1b[2J\""},
+        {"\xef\xbb\xbf" "5\n", 'i', "g.txt:1: expected an integer (ncells), found \"\\xef\\xbb\\xbf5\""},
+        {"1\\2\n", 'r', "g.txt:1: expected a number (ncells), found \"1\\x5c2\""},
+        {"123456789012345678901234567890123456789012345x\n", 'r',
+         "g.txt:1: expected a number (ncells), found \"1234567890123456789012345678901234567890...\""},
         {"", 'i', "g.txt:1: unexpected end of file, expected ncells"},
         {"\n\n", 'r', "g.txt:3: unexpected end of file, expected ncells"},
     };
@@ -108,6 +114,56 @@ TEST(FreeReader, MalformedItemsAndEndOfFileNameFileLineAndItem) {
     }
 }
 
+// A NUL inside an item: the text of the case above ends at its NUL, so it is read here apart.
+TEST(FreeReader, NulByteInAnItemIsShownEscaped) {
+    FreeReader r("g.txt", std::string("4\0" "2\n", 4));
+    int v = 0;
+    try {
+        r.begin();
+        r.get(v, "ncells");
+        ADD_FAILURE();
+    } catch (const InputError& e) {
+        EXPECT_EQ(std::string(e.what()), "g.txt:1: expected an integer (ncells), found \"4\\x002\"");
+    }
+}
+
+// LF, CR LF and a lone CR all end a line; the numbering counts each once.
+TEST(FreeReader, EveryLineEndCountsOnce) {
+    for (const char* text : {"t\n1\n\n2\n", "t\r\n1\r\n\r\n2\r\n", "t\r1\r\r2\r", "t\r\n1\r\r\n2"}) {
+        FreeReader r("g.txt", text);
+        int a = 0, b = 0;
+        r.skip();
+        r.begin(); r.get(a, "a"); r.end();
+        r.skip();
+        const int line = r.line_number();
+        r.begin(); r.get(b, "b"); r.end();
+        EXPECT_EQ(a, 1) << text;
+        EXPECT_EQ(b, 2) << text;
+        EXPECT_EQ(line, 4) << text;
+        EXPECT_THROW(r.skip(), InputError) << text;
+    }
+}
+
+// A text that must fit its field, and the numbers left on a line after a read.
+TEST(FreeReader, WholeTextsAndFurtherNumbers) {
+    std::string name;
+    FreeReader r("g.txt", "abcdef\nabc\n1 2 3\n1 2 words 3\n1 2 cells\n1 2 / 3\n2*1 1*5\n");
+    r.begin();
+    EXPECT_THROW(r.get_whole(name, 5, "name"), InputError);
+    r.end();
+    r.begin(); r.get_whole(name, 5, "name"); r.end();
+    EXPECT_EQ(name, "abc  ");
+    const char* further[] = {"3", "3", "", "", "5"};
+    for (const char* f : further) {
+        double x = 0, y = 0;
+        r.begin();
+        r.get(x, "x");
+        r.get(y, "y");
+        EXPECT_EQ(r.further_number(), f);
+        r.end();
+    }
+}
+
 TEST(FreeReader, CommentWordsAfterTheValueAreIgnored) {
     FreeReader r("g.txt", "36 cells in all\n");
     int v = 0;
@@ -123,7 +179,8 @@ TEST(FreeReader, MissingFileIsNamedAndNotCreated) {
         FreeReader::open(path);
         ADD_FAILURE();
     } catch (const InputError& e) {
-        EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+        // The system's reason, not a guess.
+        EXPECT_EQ(std::string(e.what()), path + ": cannot be opened for reading (No such file or directory)");
     }
     EXPECT_THROW(FreeReader::open(path), InputError);  // still missing: opening never creates it
 }

@@ -496,6 +496,74 @@ TEST(Geometry, CountsAndRibNumbersOutsideTheirTables) {
     }
 }
 
+// The line of the last occurrence of `needle` in the file's text.
+int line_of(const std::string& text, const std::string& needle) {
+    const std::size_t at = text.rfind(needle);
+    return at == std::string::npos ? -1 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+// Values the stages cannot draw right end the run at their line, with the section, the item and
+// what was expected; so do malformed items, whose messages also name the section.
+TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
+    const std::string long_name(51, 'a');
+    struct Case {
+        std::string GeometryText::*part;
+        std::string text;
+        const char* line_text;  // the refused line (its last occurrence in the file)
+        std::string message;
+    };
+    const Case cases[] = {
+        {&GeometryText::wingtype, "DS 0", "DS 0", "section header: wing type \"DS\" is none of \"ds\", \"ss\" and \"pc\""},
+        {&GeometryText::wingtype, "x\x01 0", "x\x01 0", "section header: wing type \"x\\x01\" is none of \"ds\", \"ss\" and \"pc\""},
+        {&GeometryText::s02, "1 " + long_name + ".txt 2 10 1 0 1 0\n2 b.dat 2 10 1 0 1 0\n3 c.dat 2 10 1 0 1 0\n",
+         ".txt 2 10", "section 02: airfoil file name \"" + long_name.substr(0, 40) + "...\" has 55 characters, more than its field of 50"},
+        {&GeometryText::s07, "5 x 0.5\n", "5 x 0.5", "section 07: expected a number (mark size), found \"x\""},
+        {&GeometryText::s28, "1\n5\n9 30 54 77 0 0\n5 10 3 6\n", "5\n9 30", "section 28: number of risers = 5 lies outside 2..4"},
+        {&GeometryText::s28, "1\n1\n9 30 54 77 0 0\n5 10 3 6\n", "1\n9 30", "section 28: number of risers = 1 lies outside 2..4"},
+        {&GeometryText::s28, "1\n3\n9 30 54 77 0 0\n5 99 3 6\n", "5 99", "section 28: speed system steps = 99 lies outside 0..98"},
+        {&GeometryText::s28, "1\n3\n9 30 54 77 0 0\n5 10 3 -1\n", "5 10", "section 28: trimmer steps = -1 lies outside 0..98"},
+        {&GeometryText::s31, "4\n", "4\n", "section 31: skin tension mode = 4 lies outside 0..1"},
+        {&GeometryText::s31, "-1\n", "-1\n", "section 31: skin tension mode = -1 lies outside 0..1"},
+    };
+    for (const Case& c : cases) {
+        GeometryText g;
+        g.*c.part = c.text;
+        const std::string text = g.str();
+        EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(line_of(text, c.line_text)) + ": " + c.message);
+    }
+    // The largest values that pass.
+    GeometryText g;
+    g.s28 = "1\n4\n9 30 54 77 0 0\n5 98 3 0\n";
+    g.s02 = "1 " + std::string(46, 'a') + ".txt 2 10 1 0 1 0\n2 b.dat 2 10 1 0 1 0\n3 c.dat 2 10 1 0 1 0\n";
+    auto d = read(g);
+    EXPECT_EQ(d->nspeed, 98);
+    EXPECT_EQ(d->airfname(1), std::string(46, 'a') + ".txt");
+}
+
+// The lines of the rows the stages may find at fault are kept for their messages; a file with
+// lone CRs as line ends reads the same.
+TEST(Geometry, RowLinesKeptAndEveryLineEndRead) {
+    GeometryText g;
+    g.s09 = "0\n1\n1\n3 1 1 2 1 3 1 0 0 1 2\n";
+    g.s12 = "1\n10 20\n1 1 1 1 2 3 20 0 0 0\n";
+    std::string text = g.str();
+    auto d = read(g);
+    EXPECT_EQ(d->path_line(1, 1), line_of(text, "3 1 1 2 1 3 1 0 0 1 2"));
+    EXPECT_EQ(d->hv_row_line(1), line_of(text, "1 1 1 1 2 3 20 0 0 0"));
+    EXPECT_EQ(d->anchors_row_line(2), line_of(text, "2 3 12 35 60 0 0 95"));
+    EXPECT_EQ(d->anchors_row_line(0), d->anchors_row_line(1));
+    EXPECT_EQ(d->adjustment_seam_line, line_of(text, "0 1.0\n"));
+
+    std::replace(text.begin(), text.end(), '\n', '\r');
+    auto cr = std::make_unique<Design>();
+    FreeReader r("zephyrcanopus.txt", text);
+    std::ostringstream con;
+    read_geometry(r, *cr, con);
+    EXPECT_EQ(cr->hv_row_line(1), d->hv_row_line(1));
+    EXPECT_EQ(cr->hvribs(1, 7), d->hvribs(1, 7));
+    EXPECT_EQ(cr->rib(3, chord), d->rib(3, chord));
+}
+
 TEST(Geometry, EndOfFileNamesTheItem) {
     GeometryText g;
     std::string text = g.str();

@@ -736,7 +736,7 @@ TEST(FullDiagonal, CutOutOutsideItsRangeEndsTheRun) {
             EXPECT_NO_THROW(check_hv_row(*d, 2));
             continue;
         }
-        hvtest::expect_row_error(*d, std::string("zephyrcanopus.txt: section 12, row 2: cut-out ") + c.shown +
+        hvtest::expect_row_error(*d, std::string("zephyrcanopus.txt:302: section 12, row 2: cut-out ") + c.shown +
                                          " (column 9) must lie from 0 to 100 (scallop depth in %) or above 100 and "
                                          "below 150 (elliptic holes), else the cut-outs leave the piece");
     }

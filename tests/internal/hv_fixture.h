@@ -75,9 +75,11 @@ struct InFolder {
     InFolder& operator=(const InFolder&) = delete;
 };
 
-// Runs the section-12 loop over the rows of d and expects it to end with the error "what" before
-// anything is drawn on the sheet or in the 3D model.
+// Runs the section-12 loop over the rows of d, rows 1 and 2 read from lines 301 and 302 of the
+// geometry file, and expects it to end with the error "what" before anything is drawn on the sheet
+// or in the 3D model.
 inline void expect_row_error(Design& d, const std::string& what) {
+    for (int k = 1; k <= 2; ++k) d.hv_row_line(k) = 300 + k;
     Sheet s;
     Model3d m;
     try {

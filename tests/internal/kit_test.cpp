@@ -69,12 +69,13 @@ TEST(ControlPoints, SegmentsKeptAndStationOutsideIsAnError) {
     EXPECT_EQ(d->jcon(1, 1, 9), -5);
 
     upper_stations(*d, 1, 1, 40.0, 70.0);  // x5 = 110 beyond the trailing edge
+    d->hv_row_line(7) = 312;
     try {
         intrados_station(*d, 7, 1, 1, 5, false);
         FAIL() << "no error";
     } catch (const InputError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "zephyrcanopus.txt: section 12, row 7: station 5 at x = 110.000 cm lies outside the intrados of rib 1");
+                  "zephyrcanopus.txt:312: section 12, row 7: station 5 at x = 110.000 cm lies outside the intrados of rib 1");
     }
 }
 

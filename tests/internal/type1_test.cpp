@@ -158,7 +158,7 @@ TEST(CheckHvRow, RibsAndAnchorRowsOutsideTheWing) {
             continue;
         }
         hvtest::set_row(*d, 2, c.cols);
-        hvtest::expect_row_error(*d, std::string("zephyrcanopus.txt: section 12, row 1: ") + c.error);
+        hvtest::expect_row_error(*d, std::string("zephyrcanopus.txt:301: section 12, row 1: ") + c.error);
     }
 }
 

@@ -81,6 +81,7 @@ TEST(LineGeometry, LineWithoutParentEndsTheRun) {
     for (int f = 1; f <= 9; ++f) d.mc(1, 1, f) = path[f - 1];
     d.mc(1, 1, anchrow) = 1;
     d.mc(1, 1, anchrib) = 1;
+    d.path_line(1, 1) = 118;  // the path's line in the geometry file
     LineScan scan;
     list_distinct_lines(d, 1, scan);
     d.nmainlines = scan.n;
@@ -94,7 +95,7 @@ TEST(LineGeometry, LineWithoutParentEndsTheRun) {
         place_lines(d, set);
         FAIL() << "no error";
     } catch (const InputError& e) {
-        EXPECT_NE(std::string(e.what()).find("section 09: plan 1 line of level 3, order 1"), std::string::npos)
+        EXPECT_EQ(std::string(e.what()).rfind("zephyrcanopus.txt:118: section 09: plan 1 line of level 3, order 1", 0), 0u)
             << e.what();
     }
 }

@@ -34,7 +34,7 @@ std::unique_ptr<Design> diamond_ribs(const ScratchDir& dir, const char* middle) 
 
 TEST(AirfoilFiles, FourPointAirfoilGivesInletAndNosePoints) {
     ScratchDir dir;
-    dir.write("foil.txt", airfoil_text(2, 1, 2, {{1, 0}, {0, 0}, {0.5, -0.1}, {1, 0}}));
+    dir.write("foil.txt", airfoil_text(2, 1, 3, {{1, 0}, {0, 0}, {0.5, -0.1}, {1, 0}}));
     auto d = planform(1);
     set_airfoil_name(*d, 1, "foil.txt");
     build_rib_points(*d);
@@ -44,9 +44,82 @@ TEST(AirfoilFiles, FourPointAirfoilGivesInletAndNosePoints) {
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(d->airpts(0, k), d->airpts(1, k)) << k;
 }
 
+// Counts that do not describe one contour, a point line of more numbers than x and y, and a file
+// shorter than its total end the run at the line of the airfoil file at fault.
+TEST(AirfoilFiles, RefusedAirfoilsNameTheirFileAndLine) {
+    const std::string diamond = "1 0\n0.5 0.05\n0 0\n0.5 -0.05\n1 0\n";
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"t\n6\n3\n1\n3\n" + diamond + "1 0\n",
+         "foil.txt:2: total points = 6 does not match the other counts: 3 + 1 + 3 - 2 = 5 (last extrados point + "
+         "inlet points + intrados points - 2, the two lips being shared)"},
+        {"t\n5\n2\n1\n3\n" + diamond,
+         "foil.txt:2: total points = 5 does not match the other counts: 2 + 1 + 3 - 2 = 4 (last extrados point + "
+         "inlet points + intrados points - 2, the two lips being shared)"},
+        {"t\n0\n0\n0\n0\n", "foil.txt:2: total points = 0: an airfoil holds 3 to 500 points"},
+        {"t\n501\n3\n1\n3\n", "foil.txt:2: total points = 501: an airfoil holds 3 to 500 points"},
+        {"t\n5\n1\n2\n4\n" + diamond,
+         "foil.txt:3: last extrados point = 1: the extrados needs at least 2 points (the trailing edge and the inlet's upper lip)"},
+        {"t\n5\n3\n0\n4\n" + diamond, "foil.txt:4: inlet points = 0: the inlet needs at least 1 point (its upper lip)"},
+        {"t\n5\n4\n2\n1\n" + diamond,
+         "foil.txt:5: intrados points = 1: the intrados needs at least 2 points (the inlet's lower lip and the trailing edge)"},
+        {"t\n5\n3\n1\n-5\n" + diamond,
+         "foil.txt:5: intrados points = -5: the intrados needs at least 2 points (the inlet's lower lip and the trailing edge)"},
+        {"t\n5\n3\n1\n3\n1 0\n0,5 0,05\n0 0\n0.5 -0.05\n1 0\n",
+         "foil.txt:7: point 2 holds more numbers than its x and y (then \"0\"): write decimals with a point, 0.5 and not 0,5"},
+        {"t\n5\n3\n1\n3\n1 0\n0.5 0.05\n0 0\n0.5 -0.05\n",
+         "foil.txt:10: unexpected end of file, expected x of an airfoil point"},
+        // Points in per cent, or a number run wild: fractions of the chord lie within -2..2.
+        {"t\n5\n3\n1\n3\n100 0\n50 5\n0 0\n50 -5\n100 0\n",
+         "foil.txt:6: point 1: x = 100 lies outside -2..2 (airfoil points are fractions of the chord)"},
+        {"t\n5\n3\n1\n3\n1 0\n0.5 1.1e96\n0 0\n0.5 -0.05\n1 0\n",
+         "foil.txt:7: point 2: y = 1.1e+96 lies outside -2..2 (airfoil points are fractions of the chord)"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.write("foil.txt", c.text);
+        auto d = planform(1);
+        set_airfoil_name(*d, 1, "foil.txt");
+        try {
+            build_rib_points(*d);
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const InputError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string(c.message) + " (airfoil file of rib 1)");
+        }
+    }
+}
+
+// The ribs' contours are joined point by point: two airfoils of different counts end the run
+// naming both files and their lines; a rib without an airfoil does not count.
+TEST(AirfoilFiles, EveryAirfoilHasTheSameCounts) {
+    ScratchDir dir;
+    auto d = diamond_ribs(dir, "other.txt");
+    dir.write("other.txt", airfoil_text(4, 1, 4, {{1, 0}, {0.7, 0.04}, {0.3, 0.05}, {0, 0}, {0.3, -0.03}, {0.7, -0.02}, {1, 0}}));
+    try {
+        build_rib_points(*d);
+        ADD_FAILURE();
+    } catch (const InputError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "other.txt:2: total points = 7 differs from the 5 of foil.txt:2 (rib 1): every rib's airfoil needs the same "
+                  "counts, the panels join the ribs point by point (airfoil file of rib 2)");
+    }
+    // Same total, other division of the contour.
+    dir.write("other.txt", airfoil_text(2, 2, 3, kDiamond));
+    try {
+        build_rib_points(*d);
+        ADD_FAILURE();
+    } catch (const InputError& e) {
+        EXPECT_EQ(std::string(e.what()).substr(0, 50), "other.txt:3: last extrados point = 2 differs from ");
+    }
+    auto ok = diamond_ribs(dir, "none");
+    EXPECT_NO_THROW(build_rib_points(*ok));
+}
+
 TEST(AirfoilFiles, ChainPlacesAPointInTheWing) {
     ScratchDir dir;
-    dir.write("foil.txt", airfoil_text(2, 1, 1, {{1, 0}, {0.5, 0.2}, {0, 0}}));
+    dir.write("foil.txt", airfoil_text(2, 1, 2, {{1, 0}, {0.5, 0.2}, {0, 0}}));
     auto d = planform(1, 100.0, 200.0);
     set_airfoil_name(*d, 1, "foil.txt");
     d->rib(1, thickfactor) = 0.5;  // the file's y of 0.2 becomes 0.1
@@ -65,7 +138,7 @@ TEST(AirfoilFiles, ChainPlacesAPointInTheWing) {
 
 TEST(AirfoilFiles, WashinTurnsAboutThePivotAndRollTiltsTheRib) {
     ScratchDir dir;
-    dir.write("foil.txt", airfoil_text(2, 1, 1, {{0.25, 0}, {0, 0}, {1, 0}}));
+    dir.write("foil.txt", airfoil_text(2, 1, 2, {{0.25, 0}, {0, 0}, {1, 0}}));
     auto d = planform(1, 100.0, 100.0);
     set_airfoil_name(*d, 1, "foil.txt");
     d->rib(1, washin) = 90.0;
@@ -84,7 +157,7 @@ TEST(AirfoilFiles, WashinTurnsAboutThePivotAndRollTiltsTheRib) {
 
 TEST(AirfoilFiles, VerticalOffsetLowersThePointBeforeTheTurnButNotTheContour) {
     ScratchDir dir;
-    dir.write("foil.txt", airfoil_text(2, 1, 1, {{1, 0}, {0.5, 0.1}, {0, 0}}));
+    dir.write("foil.txt", airfoil_text(2, 1, 2, {{1, 0}, {0.5, 0.1}, {0, 0}}));
     auto d = planform(1, 100.0, 100.0);
     set_airfoil_name(*d, 1, "foil.txt");
     d->rib(1, washin) = 90.0;
@@ -218,12 +291,11 @@ TEST(AirfoilFiles, ThicknessCarriesOverARibWithoutPoints) {
 
 TEST(AirfoilFiles, FirstExtradosCutEndsAtTheGroupsLastRib) {
     ScratchDir dir;
+    // Every rib with an airfoil has the same counts, so the group's last rib gives 5 - 1.
     dir.write("five.txt", airfoil_text(3, 1, 3, kDiamond));
-    dir.write("seven.txt",
-              airfoil_text(4, 1, 4, {{1, 0}, {0.7, 0.04}, {0.3, 0.05}, {0, 0}, {0.3, -0.03}, {0.7, -0.02}, {1, 0}}));
     auto d = planform(4, 100.0, 100.0);
     set_airfoil_name(*d, 1, "five.txt");
-    set_airfoil_name(*d, 2, "seven.txt");
+    set_airfoil_name(*d, 2, "five.txt");
     set_airfoil_name(*d, 3, "five.txt");
     set_airfoil_name(*d, 4, "none");
     d->rib(1, shapegroup) = 1;
@@ -232,7 +304,7 @@ TEST(AirfoilFiles, FirstExtradosCutEndsAtTheGroupsLastRib) {
     d->iupp(1, 2, 1) = 42;
     d->iupp(1, 2, 2) = 42;
     build_rib_points(*d);
-    EXPECT_EQ(d->iupp(1, 2, 1), 6);
+    EXPECT_EQ(d->iupp(1, 2, 1), 4);
     EXPECT_EQ(d->iupp(1, 2, 2), 42);  // its only rib has no points
 }
 
