@@ -7,8 +7,7 @@ namespace zcp {
 // (nothing negated), colour I3. A coordinate outside -999.999..9999.999 takes the narrowest wider
 // field that holds it (F9.3, F10.3, ...), so the model stays readable.
 void line3d(Model3d& m, double x1, double y1, double z1, double x2, double y2, double z2, int icolor) {
-    put_line3d_record(m.buf(), x1, y1, z1, x2, y2, z2, icolor);
-    m.commit();
+    put_line3d_record(m, x1, y1, z1, x2, y2, z2, icolor);
 }
 
 }  // namespace zcp

@@ -8,36 +8,30 @@
 namespace zcp {
 
 // Group-code lines are written as constant text: I1 of 8 is "8", I2 of 0 is " 0", and so on.
-// A record is built in a small local buffer, field by field, and appended to the stream in one
-// piece: these are the records of the millions of lines and texts of a large wing.
+// A record is built field by field straight into the stream's block, after asking it for room
+// for the longest record of its kind: these are the records of the millions of lines and texts
+// of a large wing.
 
 namespace {
 
-// The longest layer name that a 2D line record takes into its buffer; a longer one is appended apart.
-constexpr std::size_t kMaxLayer = 64;
+// The room of a record's constant text (entity name, group codes, the fixed fields) at the most.
+constexpr std::size_t kTextRoom = 128;
 
-// The widest 3D coordinate: a finite double with three decimals (309 digits, sign, point, decimals).
-constexpr int kMaxCoord3d = 320;
-
-// Constant text at p; returns the end.
-char* put_lit(char* p, std::string_view s) {
-    std::memcpy(p, s.data(), s.size());
-    return p + s.size();
+// A 3D coordinate in cm: F8.3, or, for a value F8.3 cannot hold (-1000 or less, 10000 or more), the
+// narrowest wider field F9.3, F10.3, ... that holds it, so that a large wing's model stays readable.
+char* put_coord3d(char* p, double v) {
+    char* e = put_f_at<8, 3>(p, v);
+    if (*p != '*') return e;
+    return std::to_chars(p, p + kNumberRoom, v, std::chars_format::fixed, 3).ptr;
 }
 
 }  // namespace
 
-void put_line_record(std::string& out, std::string_view layer, double x1, double y1n, double x2, double y2n,
+void put_line_record(DxfStream& out, std::string_view layer, double x1, double y1n, double x2, double y2n,
                      int icolor, int colw) {
-    char buf[128 + kMaxLayer];
-    char* p = buf;
-    if (layer.size() <= kMaxLayer) {  // the whole record in one append
-        p = put_lit(p, "LINE\n8\n");
-        p = put_lit(p, layer);
-    } else {
-        out.append("LINE\n8\n");
-        out.append(layer);
-    }
+    char* p = out.room(kTextRoom + layer.size() + 4 * kNumberRoom + static_cast<std::size_t>(colw));
+    p = put_lit(p, "LINE\n8\n");
+    p = put_lit(p, layer);
     p = put_lit(p, "\n6\nCONTINUOUS\n10\n");
     p = put_f_at<14, 4>(p, x1);
     p = put_lit(p, "\n20\n");
@@ -49,26 +43,13 @@ void put_line_record(std::string& out, std::string_view layer, double x1, double
     p = put_lit(p, "\n39\n 0\n62\n");
     p = put_i_at(p, icolor, colw);
     p = put_lit(p, "\n 0\n");
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    out.wrote(p);
 }
 
-namespace {
-
-// A 3D coordinate in cm: F8.3, or, for a value F8.3 cannot hold (-1000 or less, 10000 or more), the
-// narrowest wider field F9.3, F10.3, ... that holds it, so that a large wing's model stays readable.
-char* put_coord3d(char* p, double v) {
-    char* e = put_f_at<8, 3>(p, v);
-    if (*p != '*') return e;
-    const auto r = std::to_chars(p, p + kMaxCoord3d, v, std::chars_format::fixed, 3);
-    return r.ptr;
-}
-
-}  // namespace
-
-void put_line3d_record(std::string& out, double x1, double y1, double z1, double x2, double y2, double z2,
+void put_line3d_record(DxfStream& out, double x1, double y1, double z1, double x2, double y2, double z2,
                        int icolor) {
-    char buf[160 + 6 * kMaxCoord3d];
-    char* p = put_lit(buf, "LINE\n8\ndefault\n6\nCONTINUOUS\n10\n");
+    char* p = out.room(kTextRoom + 6 * kNumberRoom);
+    p = put_lit(p, "LINE\n8\ndefault\n6\nCONTINUOUS\n10\n");
     p = put_coord3d(p, x1);
     p = put_lit(p, "\n20\n");
     p = put_coord3d(p, y1);
@@ -83,28 +64,28 @@ void put_line3d_record(std::string& out, double x1, double y1, double z1, double
     p = put_lit(p, "\n39\n 0\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n 0\n");
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    out.wrote(p);
 }
 
-void put_point_record(std::string& out, std::string_view layer, double x, double yn, int icolor) {
-    out.append("POINT\n8\n");
-    out.append(layer);
-    char buf[96];
-    char* p = put_lit(buf, "\n6\nCONTINUOUS\n10\n");
+void put_point_record(DxfStream& out, std::string_view layer, double x, double yn, int icolor) {
+    char* p = out.room(kTextRoom + layer.size() + 2 * kNumberRoom);
+    p = put_lit(p, "POINT\n8\n");
+    p = put_lit(p, layer);
+    p = put_lit(p, "\n6\nCONTINUOUS\n10\n");
     p = put_f_at<12, 2>(p, x);
     p = put_lit(p, "\n20\n");
     p = put_f_at<12, 2>(p, yn);
     p = put_lit(p, "\n39\n 0\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n 0\n");
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    out.wrote(p);
 }
 
-void put_circle_record(std::string& out, std::string_view layer, double x, double yn, double radius, int icolor) {
-    out.append("CIRCLE\n8\n");
-    out.append(layer);
-    char buf[96];
-    char* p = put_lit(buf, "\n6\nCONTINUOUS\n10\n");
+void put_circle_record(DxfStream& out, std::string_view layer, double x, double yn, double radius, int icolor) {
+    char* p = out.room(kTextRoom + layer.size() + 3 * kNumberRoom);
+    p = put_lit(p, "CIRCLE\n8\n");
+    p = put_lit(p, layer);
+    p = put_lit(p, "\n6\nCONTINUOUS\n10\n");
     p = put_f_at<12, 2>(p, x);
     p = put_lit(p, "\n20\n");
     p = put_f_at<12, 2>(p, yn);
@@ -113,12 +94,13 @@ void put_circle_record(std::string& out, std::string_view layer, double x, doubl
     p = put_lit(p, "\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n 0\n");
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    out.wrote(p);
 }
 
-void put_text_head(std::string& out, double xp, double yp, double theight, int icolor) {
-    char buf[128];
-    char* p = put_lit(buf, "TEXT\n5\n10A38\n8\n0\n6\nCONTINUOUS\n62\n");
+void put_text_record(DxfStream& out, double xp, double yp, double theight, double tangle, int icolor,
+                     std::string_view value) {
+    char* p = out.room(2 * kTextRoom + value.size() + 4 * kNumberRoom);
+    p = put_lit(p, "TEXT\n5\n10A38\n8\n0\n6\nCONTINUOUS\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n10\n");
     p = put_f_at<12, 2>(p, xp);
@@ -127,25 +109,19 @@ void put_text_head(std::string& out, double xp, double yp, double theight, int i
     p = put_lit(p, "\n30\n        0.00\n40\n");
     p = put_f_at<12, 2>(p, theight);
     p = put_lit(p, "\n 1\n");
-    out.append(buf, static_cast<std::size_t>(p - buf));
-}
-
-void put_text_tail(std::string& out, double tangle) {
-    char buf[32];
-    char* p = put_lit(buf, "\n50\n");
+    p = put_lit(p, value);
+    p = put_lit(p, "\n50\n");
     p = put_f_at<12, 2>(p, tangle);
     p = put_lit(p, "\n0\n");
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    out.wrote(p);
 }
 
-void put_fixed_text(std::string& out, std::string_view s, int w) {
-    const std::size_t n = static_cast<std::size_t>(w);
-    if (s.size() >= n) {
-        out.append(s.substr(0, n));
-    } else {
-        out.append(s);
-        out.append(n - s.size(), ' ');
-    }
+char* put_fixed_text(char* p, std::string_view s, int w) {
+    const std::size_t n = static_cast<std::size_t>(w > 0 ? w : 0);
+    if (s.size() >= n) return put_lit(p, s.substr(0, n));
+    p = put_lit(p, s);
+    std::memset(p, ' ', n - s.size());
+    return p + (n - s.size());
 }
 
 }  // namespace zcp
