@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dxf/in_order.h"
 #include "input/freereader.h"
@@ -17,34 +19,55 @@ bool is_airfoil_name(std::string_view name) {
 
 namespace {
 
-// One airfoil file into rib i: the title line, the four counts (total, last extrados point, inlet
-// points, intrados points), then one x, y pair per point into layer airfoilfile with y times the
-// rib's thickfactor. Sets airpts(i, 1..5); reads and writes nothing of another rib.
-void read_airfoil(FreeReader& r, Design& d, int i) {
+// One airfoil file as it reads: its four counts (total, last extrados point, inlet points,
+// intrados points) and its points, x and y as written.
+struct AirfoilFile {
+    int counts[4] = {0, 0, 0, 0};
+    std::vector<double> x, y;
+};
+
+// Reads one airfoil file: the title line, the four counts, then one x, y pair per point.
+void read_airfoil(FreeReader& r, AirfoilFile& a) {
     static const char* const counts[4] = {"total points", "last extrados point", "inlet points",
                                           "intrados points"};
     r.skip(1);
     for (int k = 0; k < 4; ++k) {
         const int line = r.line_number();
         r.begin();
-        r.get(d.airpts(i, k + 1), counts[k]);
+        r.get(a.counts[k], counts[k]);
         r.end();
-        if (k == 0 && (d.airpts(i, 1) < 0 || d.airpts(i, 1) > kMaxPoints))
-            r.fail(line, std::to_string(d.airpts(i, 1)) + " points, an airfoil holds 0 to " +
-                             std::to_string(kMaxPoints));
+        if (k == 0 && (a.counts[0] < 0 || a.counts[0] > kMaxPoints))
+            r.fail(line, std::to_string(a.counts[0]) + " points, an airfoil holds 0 to " + std::to_string(kMaxPoints));
     }
-    d.airpts(i, 5) = d.airpts(i, 2) + d.airpts(i, 3) - 1;
-    const double tf = d.rib(i, thickfactor);
-    for (int j = 1; j <= d.airpts(i, 1); ++j) {
-        double x = 0.0, y = 0.0;
+    const std::size_t n = static_cast<std::size_t>(a.counts[0]);
+    a.x.assign(n, 0.0);
+    a.y.assign(n, 0.0);
+    for (std::size_t j = 0; j < n; ++j) {
         r.begin();
-        r.get(x, "x of an airfoil point");
-        r.get(y, "y of an airfoil point");
+        r.get(a.x[j], "x of an airfoil point");
+        r.get(a.y[j], "y of an airfoil point");
         r.end();
-        d.u(i, j, airfoilfile) = x;
-        d.v(i, j, airfoilfile) = y * tf;
     }
 }
+
+// Rib i takes an airfoil file: its counts into airpts(i, 1..5), its points into layer airfoilfile
+// with y times the rib's thickfactor. Writes nothing of another rib.
+void store_airfoil(const AirfoilFile& a, Design& d, int i) {
+    for (int k = 0; k < 4; ++k) d.airpts(i, k + 1) = a.counts[k];
+    d.airpts(i, 5) = d.airpts(i, 2) + d.airpts(i, 3) - 1;
+    const double tf = d.rib(i, thickfactor);
+    for (int j = 1; j <= a.counts[0]; ++j) {
+        d.u(i, j, airfoilfile) = a.x[static_cast<std::size_t>(j - 1)];
+        d.v(i, j, airfoilfile) = a.y[static_cast<std::size_t>(j - 1)] * tf;
+    }
+}
+
+// An airfoil file named in section 02, and the first rib (in rib order) that names it.
+struct NamedAirfoil {
+    std::string name;
+    int first_rib = 0;
+    AirfoilFile file;
+};
 
 }  // namespace
 
@@ -52,26 +75,38 @@ void read_airfoil(FreeReader& r, Design& d, int i) {
 // a rib with any other name keeps zero counts and no points. Once a file is read, row 0 takes
 // rib 1's counts. Files are opened for reading only. A missing file, a malformed item, a file
 // shorter than its counts say or more than 500 points end the run with an InputError naming the
-// file and the rib (the first such rib in rib order). Each rib reads its own file into its own
-// rows, so the ribs are read on several cores.
+// file and the rib (the first such rib in rib order). Each file is read once, however many ribs
+// name it, and the files are read on several cores; then each rib takes its file's values into
+// its own rows.
 void read_airfoil_files(Design& d) {
-    compute_in_parallel(1, d.nhalfribs, [&d](int i) {
+    std::vector<NamedAirfoil> files;
+    std::vector<int> file_of(static_cast<std::size_t>(std::max(d.nhalfribs, 0) + 1), -1);
+    for (int i = 1; i <= d.nhalfribs; ++i) {
         const std::string& field = d.airfname(i);
-        if (!is_airfoil_name(field)) return;
+        if (!is_airfoil_name(field)) continue;
         const std::string name = field.substr(0, field.find_last_not_of(' ') + 1);
+        std::size_t f = 0;
+        while (f < files.size() && files[f].name != name) ++f;
+        if (f == files.size()) files.push_back({name, i, {}});
+        file_of[static_cast<std::size_t>(i)] = static_cast<int>(f);
+    }
+    // Files in the order of their first rib: the first error in this order is that of the first
+    // rib in rib order whose file cannot be read.
+    compute_in_parallel(0, static_cast<int>(files.size()) - 1, [&files](int f) {
+        NamedAirfoil& a = files[static_cast<std::size_t>(f)];
         try {
-            FreeReader r = FreeReader::open(name);
-            read_airfoil(r, d, i);
+            FreeReader r = FreeReader::open(a.name);
+            read_airfoil(r, a.file);
         } catch (const InputError& e) {
-            throw InputError(std::string(e.what()) + " (airfoil file of rib " + std::to_string(i) + ")");
+            throw InputError(std::string(e.what()) + " (airfoil file of rib " + std::to_string(a.first_rib) + ")");
         }
     });
-    // Every rib with an airfoil name has been read once the loop returns.
-    for (int i = 1; i <= d.nhalfribs; ++i)
-        if (is_airfoil_name(d.airfname(i))) {
-            for (int k = 1; k <= 5; ++k) d.airpts(0, k) = d.airpts(1, k);
-            break;
-        }
+    compute_in_parallel(1, d.nhalfribs, [&](int i) {
+        const int f = file_of[static_cast<std::size_t>(i)];
+        if (f >= 0) store_airfoil(files[static_cast<std::size_t>(f)].file, d, i);
+    });
+    if (!files.empty())
+        for (int k = 1; k <= 5; ++k) d.airpts(0, k) = d.airpts(1, k);
 }
 
 }  // namespace zcp
