@@ -69,7 +69,7 @@ void DxfStream::emit(OutputBlock&& b) {
         return;
     }
     std::unique_lock<std::mutex> lock(mu_);
-    cv_.wait(lock, [this] { return queue_.size() < kQueued; });
+    cv_.wait(lock, [this] { return queue_.size() < (emptied_ ? kQueued : kQueuedWhileEmptying); });
     if (failed_) throw OutputError(path_ + ": write failed");
     queue_.push_back(std::move(b));
     lock.unlock();
@@ -139,6 +139,7 @@ void DxfStream::write_blocks() {
     std::FILE* f = open_for_blocks(path_);
     std::unique_lock<std::mutex> lock(mu_);
     if (!f) failed_ = true;
+    emptied_ = true;
     for (;;) {
         cv_.wait(lock, [this] { return !queue_.empty() || stop_; });
         if (queue_.empty()) break;

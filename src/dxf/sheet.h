@@ -65,9 +65,11 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    // Blocks waiting for the writer thread at most: while it empties the old file at the start, the
-    // run goes on for this many blocks.
+    // Blocks waiting for the writer thread at most; more while it empties the old file at the
+    // start (a large plan of an earlier run takes tens of milliseconds), so that the run goes on
+    // meanwhile.
     static constexpr std::size_t kQueued = 16;
+    static constexpr std::size_t kQueuedWhileEmptying = 64;
 
     // The current block is full: it goes on (to the file, or to the kept blocks), and the stream
     // goes on in a block with room for at least n bytes.
@@ -103,6 +105,7 @@ private:
     std::condition_variable cv_;
     std::deque<OutputBlock> queue_;  // blocks not yet written, in order
     bool busy_ = false;              // the writer is writing a block taken from the queue
+    bool emptied_ = false;           // the writer has emptied the old file
     bool stop_ = false;              // no more blocks come: the writer closes the file
     std::thread writer_;
 };
