@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 
 #include "dxf/usable_cpus.h"
 #include "model/errors.h"
@@ -47,11 +48,15 @@ void DxfStream::start() {
     if (!to_file_ || started_) return;
     started_ = true;
     if (writing_ == Writing::writer_thread) {
-        writer_ = std::thread([this] { write_blocks(); });
-    } else {
-        file_ = open_for_blocks(path_);
-        if (!file_) failed_ = true;
+        try {
+            writer_ = std::thread([this] { write_blocks(); });
+            return;
+        } catch (const std::system_error&) {
+            writing_ = Writing::in_line;  // no thread to be had: the blocks are written in line
+        }
     }
+    file_ = open_for_blocks(path_);
+    if (!file_) failed_ = true;
 }
 
 void DxfStream::emit(OutputBlock&& b) {
