@@ -55,7 +55,9 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
     const int window = 2 * threads;
     std::vector<Slot> slots(static_cast<std::size_t>(window));
     std::mutex mu;
-    std::condition_variable cv;
+    // The appender waits on item_done for the item it appends next, the workers on window_free
+    // for room in the window: each change wakes only the thread it concerns.
+    std::condition_variable item_done, window_free;
     int next = 0;      // the next item a worker takes (0-based)
     int appended = 0;  // items appended to out so far
     bool stop = false;
@@ -63,7 +65,7 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
     auto work = [&] {
         std::unique_lock<std::mutex> lock(mu);
         for (;;) {
-            cv.wait(lock, [&] { return stop || next >= n || next < appended + window; });
+            window_free.wait(lock, [&] { return stop || next >= n || next < appended + window; });
             if (stop || next >= n) return;
             const int k = next++;
             Slot& slot = slots[static_cast<std::size_t>(k % window)];
@@ -79,7 +81,7 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
             lock.lock();
             slot.error = error;
             slot.done = true;
-            cv.notify_all();
+            if (k == appended) item_done.notify_one();
         }
     };
     std::exception_ptr error;
@@ -87,7 +89,7 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
         std::unique_lock<std::mutex> lock(mu);
         while (appended < n) {
             Slot& slot = slots[static_cast<std::size_t>(appended % window)];
-            cv.wait(lock, [&] { return slot.done; });
+            item_done.wait(lock, [&] { return slot.done; });
             error = slot.error;
             lock.unlock();
             try {
@@ -104,10 +106,10 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
                 stop = true;
                 break;
             }
-            cv.notify_all();
+            window_free.notify_one();  // one more item may be taken
         }
         lock.unlock();
-        cv.notify_all();
+        window_free.notify_all();  // the workers waiting for room end
     };
     run_alongside(threads, work, append);
     if (error) std::rethrow_exception(error);
