@@ -5,7 +5,12 @@ file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 file(GLOB files ${SRC}/*.txt)
 file(COPY ${files} DESTINATION ${OUT})
-execute_process(COMMAND ${EXE} WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc OUTPUT_VARIABLE console
+# With -DCPUS=N (and -DWITH_CPUS, the launcher) the program may use N CPUs only.
+set(cmd ${EXE})
+if(CPUS)
+  set(cmd ${WITH_CPUS} ${CPUS} ${EXE})
+endif()
+execute_process(COMMAND ${cmd} WORKING_DIRECTORY ${OUT} RESULT_VARIABLE rc OUTPUT_VARIABLE console
                 ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the run of ${SRC} failed (${rc}): ${err}")

@@ -6,7 +6,8 @@ namespace zcp {
 // Writes the DXF header: fixed extents, then opens the ENTITIES section. The final "0" opens the
 // first entity, so every entity writer starts with its entity name.
 void dxfinit(DxfStream& s) {
-    Rec r(s.buf());
+    std::string b;
+    Rec r(b);
     r.I(0, 1).nl().A("SECTION").nl().I(2, 1).nl();
     r.A("HEADER").nl();
     r.I(9, 1).nl().A("$EXTMAX").nl();
@@ -16,14 +17,15 @@ void dxfinit(DxfStream& s) {
     r.I(0, 1).nl().A("ENDSEC").nl().I(0, 1).nl();
     r.A("SECTION").nl().I(2, 1).nl();
     r.A("ENTITIES").nl().I(0, 1).nl();
-    s.commit();
+    s.append(b);
 }
 
 // Writes the trailer: closes the entity opened by the last writer, the section and the file.
 void dxfend(DxfStream& s) {
-    Rec r(s.buf());
+    std::string b;
+    Rec r(b);
     r.A("ENDSEC").nl().I(0, 1).nl().A("EOF").nl();
-    s.commit();
+    s.append(b);
 }
 
 }  // namespace zcp

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "dxf/usable_cpus.h"
+
 namespace zcp {
 
 namespace {
@@ -75,8 +77,7 @@ Pool& pool() {
 
 int drawing_threads() {
     if (in_pool_work) return 1;
-    const unsigned n = std::thread::hardware_concurrency();
-    return n == 0 ? 1 : static_cast<int>(std::min(n, 8u));
+    return std::min(usable_cpus(), 8);
 }
 
 void run_alongside(int helpers, const std::function<void()>& job, const std::function<void()>& own) {

@@ -12,8 +12,9 @@
 
 namespace zcp {
 
-// Threads for the drawings of independent items: the machine's cores, at most 8; 1 (the calling
-// thread alone) inside an item or an in-order part, where the program's pool is already at work.
+// Threads for the drawings of independent items: the CPUs the run may use, at most 8; 1 (the
+// calling thread alone) inside an item or an in-order part, where the program's pool is already at
+// work. With 1 every loop below is the plain loop, on the calling thread.
 int drawing_threads();
 
 // Runs job() on `helpers` threads of the program's pool (started once, on first use, and kept
@@ -27,7 +28,8 @@ void run_alongside(int helpers, const std::function<void()>& job, const std::fun
 // (each writes only its own rows of the design, and its own stream). An item that throws ends the
 // loop as it would have ended in order: the items before it and its own records up to the throw
 // are in `out`, and its exception is thrown again. Items are drawn at most a few per thread ahead
-// of the one being appended, so memory stays at a few items' records.
+// of the one being appended, so memory stays at a few items' records; an item's blocks become
+// out's as they are (a short item's records are copied once).
 //
 // then(i, out), when given, runs on the calling thread right after item i's records are appended
 // and before item i + 1's: the part of an item that must stay in order (it uses working tables
@@ -41,9 +43,7 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
     if (threads <= 1) {
         for (int i = first; i <= last; ++i) {
             draw(i, out);
-            out.commit();
             then(i, out);
-            out.commit();
         }
         return;
     }
@@ -55,7 +55,9 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
     const int window = 2 * threads;
     std::vector<Slot> slots(static_cast<std::size_t>(window));
     std::mutex mu;
-    std::condition_variable cv;
+    // The appender waits on item_done for the item it appends next, the workers on window_free
+    // for room in the window: each change wakes only the thread it concerns.
+    std::condition_variable item_done, window_free;
     int next = 0;      // the next item a worker takes (0-based)
     int appended = 0;  // items appended to out so far
     bool stop = false;
@@ -63,16 +65,15 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
     auto work = [&] {
         std::unique_lock<std::mutex> lock(mu);
         for (;;) {
-            cv.wait(lock, [&] { return stop || next >= n || next < appended + window; });
+            window_free.wait(lock, [&] { return stop || next >= n || next < appended + window; });
             if (stop || next >= n) return;
             const int k = next++;
             Slot& slot = slots[static_cast<std::size_t>(k % window)];
             lock.unlock();
             std::exception_ptr error;
             try {
-                // The slot's stream is kept from item to item, emptied but with its room.
+                // The slot's stream is kept from item to item; appending an item empties it.
                 if (!slot.s) slot.s = std::make_unique<Stream>();
-                slot.s->buf().clear();
                 draw(first + k, *slot.s);
             } catch (...) {
                 error = std::current_exception();
@@ -80,7 +81,7 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
             lock.lock();
             slot.error = error;
             slot.done = true;
-            cv.notify_all();
+            if (k == appended) item_done.notify_one();
         }
     };
     std::exception_ptr error;
@@ -88,15 +89,12 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
         std::unique_lock<std::mutex> lock(mu);
         while (appended < n) {
             Slot& slot = slots[static_cast<std::size_t>(appended % window)];
-            cv.wait(lock, [&] { return slot.done; });
+            item_done.wait(lock, [&] { return slot.done; });
             error = slot.error;
             lock.unlock();
             try {
-                if (slot.s) out.append(slot.s->buf());
-                if (!error) {
-                    then(first + appended, out);
-                    out.commit();
-                }
+                if (slot.s) out.append(*slot.s);
+                if (!error) then(first + appended, out);
             } catch (...) {
                 if (!error) error = std::current_exception();
             }
@@ -108,10 +106,10 @@ void draw_in_order(Stream& out, int first, int last, Draw&& draw, Then&& then) {
                 stop = true;
                 break;
             }
-            cv.notify_all();
+            window_free.notify_one();  // one more item may be taken
         }
         lock.unlock();
-        cv.notify_all();
+        window_free.notify_all();  // the workers waiting for room end
     };
     run_alongside(threads, work, append);
     if (error) std::rethrow_exception(error);

@@ -21,12 +21,10 @@ void mtriangle(Sheet& s, double x, double y, double h, double a, int icolor) {
                          static_cast<float>(x - half * c + b * sn)};
     const float py[3] = {static_cast<float>(y), static_cast<float>(y - half * sn + b * c),
                          static_cast<float>(y + half * sn + b * c)};
-    std::string& out = s.buf();
     for (int k = 0; k < 3; ++k) {
         const int n = (k + 1) % 3;
-        put_line_record(out, "triangles", px[k], -py[k], px[n], -py[n], icolor, 2);
+        put_line_record(s, "triangles", px[k], -py[k], px[n], -py[n], icolor, 2);
     }
-    s.commit();
 }
 
 }  // namespace zcp

@@ -7,10 +7,9 @@ namespace zcp {
 // (a shorter name is filled up with trailing blanks), centre F12.2 with y negated, radius F12.3
 // as given, colour I3. `poinc` and `circle` write the same record.
 void poinc(Sheet& s, double xp, double yp, double radius, std::string_view layer, int icolor) {
-    std::string name;
+    char name[50];
     put_fixed_text(name, layer, 50);
-    put_circle_record(s.buf(), name, xp, -yp, radius, icolor);
-    s.commit();
+    put_circle_record(s, std::string_view(name, sizeof name), xp, -yp, radius, icolor);
 }
 
 void circle(Sheet& s, double xp, double yp, double radius, std::string_view layer, int icolor) {

@@ -10,14 +10,11 @@ namespace zcp {
 void point(Sheet& s, const MarkTypes& mt, double xp, double yp, int icolor) {
     const int style = mt.typm4(mkpoints);
     if (style == 1) {
-        put_point_record(s.buf(), "points", xp, -yp, icolor);
+        put_point_record(s, "points", xp, -yp, icolor);
     } else if (style == 2) {
         const double r = static_cast<double>(0.1f) * mt.typm5(mkpoints);
-        put_circle_record(s.buf(), "mcircles", xp, -yp, r, icolor);
-    } else {
-        return;
+        put_circle_record(s, "mcircles", xp, -yp, r, icolor);
     }
-    s.commit();
 }
 
 }  // namespace zcp

@@ -35,8 +35,7 @@ void pointg(Sheet& s, const MarkTypes& mt, double xp, double yp, double& rmark, 
             ya = yb;
         }
     } else if (style == 2) {
-        put_circle_record(s.buf(), "mcircles", xp, -yp, r, icolor);
-        s.commit();
+        put_circle_record(s, "mcircles", xp, -yp, r, icolor);
     }
 }
 

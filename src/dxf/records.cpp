@@ -7,39 +7,23 @@
 namespace zcp {
 
 // Group-code lines are written as constant text: I1 of 8 is "8", I2 of 0 is " 0", and so on.
-// A record is built in a small local buffer, field by field, and appended to the stream in one
-// piece: these are the records of the millions of lines and texts of a large wing.
+// A record is built field by field straight into the stream's block, after asking it for room
+// for the longest record of its kind: these are the records of the millions of lines and texts
+// of a large wing.
 
 namespace {
 
-// The longest layer name that a 2D line record takes into its buffer; a longer one is appended apart.
-constexpr std::size_t kMaxLayer = 64;
-
-// The room of the number fields a record buffer holds: a field that does not fit its width is
-// written in the columns it needs, so each takes up to the widest value of its descriptor.
-constexpr int kColourRoom = i_field_room(3);
-template <int W, int D>
-constexpr int kRoom = f_field_room(W, D);
-
-// Constant text at p; returns the end.
-char* put_lit(char* p, std::string_view s) {
-    std::memcpy(p, s.data(), s.size());
-    return p + s.size();
-}
+// The room of a record's constant text (entity name, group codes, the fixed fields) at the most.
+constexpr std::size_t kTextRoom = 128;
 
 }  // namespace
 
-void put_line_record(std::string& out, std::string_view layer, double x1, double y1n, double x2, double y2n,
+void put_line_record(DxfStream& out, std::string_view layer, double x1, double y1n, double x2, double y2n,
                      int icolor, int colw) {
-    char buf[128 + kMaxLayer + 4 * kRoom<14, 4> + kColourRoom];
-    char* p = buf;
-    if (layer.size() <= kMaxLayer) {  // the whole record in one append
-        p = put_lit(p, "LINE\n8\n");
-        p = put_lit(p, layer);
-    } else {
-        out.append("LINE\n8\n");
-        out.append(layer);
-    }
+    char* p = out.room(kTextRoom + layer.size() + 4 * kNumberRoom +
+                       static_cast<std::size_t>(i_field_room(colw)));
+    p = put_lit(p, "LINE\n8\n");
+    p = put_lit(p, layer);
     p = put_lit(p, "\n6\nCONTINUOUS\n10\n");
     p = put_f_at<14, 4>(p, x1);
     p = put_lit(p, "\n20\n");
@@ -51,13 +35,13 @@ void put_line_record(std::string& out, std::string_view layer, double x1, double
     p = put_lit(p, "\n39\n 0\n62\n");
     p = put_i_at(p, icolor, colw);
     p = put_lit(p, "\n 0\n");
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    out.wrote(p);
 }
 
-void put_line3d_record(std::string& out, double x1, double y1, double z1, double x2, double y2, double z2,
+void put_line3d_record(DxfStream& out, double x1, double y1, double z1, double x2, double y2, double z2,
                        int icolor) {
-    char buf[160 + 6 * kRoom<8, 3> + kColourRoom];
-    char* p = put_lit(buf, "LINE\n8\ndefault\n6\nCONTINUOUS\n10\n");
+    char* p = out.room(kTextRoom + 6 * kNumberRoom);
+    p = put_lit(p, "LINE\n8\ndefault\n6\nCONTINUOUS\n10\n");
     p = put_f_at<8, 3>(p, x1);
     p = put_lit(p, "\n20\n");
     p = put_f_at<8, 3>(p, y1);
@@ -72,28 +56,28 @@ void put_line3d_record(std::string& out, double x1, double y1, double z1, double
     p = put_lit(p, "\n39\n 0\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n 0\n");
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    out.wrote(p);
 }
 
-void put_point_record(std::string& out, std::string_view layer, double x, double yn, int icolor) {
-    out.append("POINT\n8\n");
-    out.append(layer);
-    char buf[96 + 2 * kRoom<12, 2> + kColourRoom];
-    char* p = put_lit(buf, "\n6\nCONTINUOUS\n10\n");
+void put_point_record(DxfStream& out, std::string_view layer, double x, double yn, int icolor) {
+    char* p = out.room(kTextRoom + layer.size() + 2 * kNumberRoom);
+    p = put_lit(p, "POINT\n8\n");
+    p = put_lit(p, layer);
+    p = put_lit(p, "\n6\nCONTINUOUS\n10\n");
     p = put_f_at<12, 2>(p, x);
     p = put_lit(p, "\n20\n");
     p = put_f_at<12, 2>(p, yn);
     p = put_lit(p, "\n39\n 0\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n 0\n");
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    out.wrote(p);
 }
 
-void put_circle_record(std::string& out, std::string_view layer, double x, double yn, double radius, int icolor) {
-    out.append("CIRCLE\n8\n");
-    out.append(layer);
-    char buf[96 + 2 * kRoom<12, 2> + kRoom<12, 3> + kColourRoom];
-    char* p = put_lit(buf, "\n6\nCONTINUOUS\n10\n");
+void put_circle_record(DxfStream& out, std::string_view layer, double x, double yn, double radius, int icolor) {
+    char* p = out.room(kTextRoom + layer.size() + 3 * kNumberRoom);
+    p = put_lit(p, "CIRCLE\n8\n");
+    p = put_lit(p, layer);
+    p = put_lit(p, "\n6\nCONTINUOUS\n10\n");
     p = put_f_at<12, 2>(p, x);
     p = put_lit(p, "\n20\n");
     p = put_f_at<12, 2>(p, yn);
@@ -102,12 +86,13 @@ void put_circle_record(std::string& out, std::string_view layer, double x, doubl
     p = put_lit(p, "\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n 0\n");
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    out.wrote(p);
 }
 
-void put_text_head(std::string& out, double xp, double yp, double theight, int icolor) {
-    char buf[128 + 3 * kRoom<12, 2> + kColourRoom];
-    char* p = put_lit(buf, "TEXT\n5\n10A38\n8\n0\n6\nCONTINUOUS\n62\n");
+void put_text_record(DxfStream& out, double xp, double yp, double theight, double tangle, int icolor,
+                     std::string_view value) {
+    char* p = out.room(2 * kTextRoom + value.size() + 4 * kNumberRoom);
+    p = put_lit(p, "TEXT\n5\n10A38\n8\n0\n6\nCONTINUOUS\n62\n");
     p = put_i_at(p, icolor, 3);
     p = put_lit(p, "\n10\n");
     p = put_f_at<12, 2>(p, xp);
@@ -116,25 +101,19 @@ void put_text_head(std::string& out, double xp, double yp, double theight, int i
     p = put_lit(p, "\n30\n        0.00\n40\n");
     p = put_f_at<12, 2>(p, theight);
     p = put_lit(p, "\n 1\n");
-    out.append(buf, static_cast<std::size_t>(p - buf));
-}
-
-void put_text_tail(std::string& out, double tangle) {
-    char buf[32 + kRoom<12, 2>];
-    char* p = put_lit(buf, "\n50\n");
+    p = put_lit(p, value);
+    p = put_lit(p, "\n50\n");
     p = put_f_at<12, 2>(p, tangle);
     p = put_lit(p, "\n0\n");
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    out.wrote(p);
 }
 
-void put_fixed_text(std::string& out, std::string_view s, int w) {
-    const std::size_t n = static_cast<std::size_t>(w);
-    if (s.size() >= n) {
-        out.append(s.substr(0, n));
-    } else {
-        out.append(s);
-        out.append(n - s.size(), ' ');
-    }
+char* put_fixed_text(char* p, std::string_view s, int w) {
+    const std::size_t n = static_cast<std::size_t>(w > 0 ? w : 0);
+    if (s.size() >= n) return put_lit(p, s.substr(0, n));
+    p = put_lit(p, s);
+    std::memset(p, ' ', n - s.size());
+    return p + (n - s.size());
 }
 
 }  // namespace zcp

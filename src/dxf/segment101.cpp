@@ -14,10 +14,8 @@ void segment101(Sheet& s, double x1, double y1, double x2, double y2, int icolor
     const float ya = static_cast<float>(y1 + (y2 - y1) / 3.0);
     const float xb = static_cast<float>(x1 + two_thirds * (x2 - x1));
     const float yb = static_cast<float>(y1 + two_thirds * (y2 - y1));
-    std::string& out = s.buf();
-    put_line_record(out, "segment101", x1, -y1, xa, -ya, icolor, 2);
-    put_line_record(out, "segment101", xb, -yb, x2, -y2, icolor, 2);
-    s.commit();
+    put_line_record(s, "segment101", x1, -y1, xa, -ya, icolor, 2);
+    put_line_record(s, "segment101", xb, -yb, x2, -y2, icolor, 2);
 }
 
 }  // namespace zcp

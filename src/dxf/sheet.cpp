@@ -1,23 +1,39 @@
 #include "dxf/sheet.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <system_error>
 
+#include "dxf/usable_cpus.h"
 #include "model/errors.h"
 
 namespace zcp {
 
-DxfStream::DxfStream(const std::string& path) : to_file_(true), path_(path) {
+namespace {
+
+// Opens the file for writing from its start (emptying it), the blocks going to it whole.
+std::FILE* open_for_blocks(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f) std::setvbuf(f, nullptr, _IONBF, 0);
+    return f;
+}
+
+bool write_block(std::FILE* f, const OutputBlock& b) {
+    return std::fwrite(b.data(), 1, b.size(), f) == b.size();
+}
+
+}  // namespace
+
+DxfStream::DxfStream(const std::string& path)
+    : DxfStream(path, usable_cpus() > 1 ? Writing::writer_thread : Writing::in_line) {}
+
+DxfStream::DxfStream(const std::string& path, Writing writing) : to_file_(true), writing_(writing), path_(path) {
     // Opening for appending creates a missing file and tells at once whether it can be written,
     // without emptying it: emptying a large plan of an earlier run takes a tenth of a second,
-    // which the writer thread spends instead while the run goes on.
+    // which a writer thread spends instead while the run goes on.
     std::FILE* probe = std::fopen(path.c_str(), "ab");
     if (!probe) throw OutputError(path + ": cannot be opened for writing");
     std::fclose(probe);
-    buf_.reserve(kBlock + 4096);
-}
-
-void DxfStream::start() {
-    if (to_file_ && !writer_.joinable()) writer_ = std::thread([this] { write_blocks(); });
 }
 
 DxfStream::~DxfStream() {
@@ -28,23 +44,118 @@ DxfStream::~DxfStream() {
     }
 }
 
+void DxfStream::start() {
+    if (!to_file_ || started_) return;
+    started_ = true;
+    if (writing_ == Writing::writer_thread) {
+        try {
+            writer_ = std::thread([this] { write_blocks(); });
+            return;
+        } catch (const std::system_error&) {
+            writing_ = Writing::in_line;  // no thread to be had: the blocks are written in line
+        }
+    }
+    file_ = open_for_blocks(path_);
+    if (!file_) failed_ = true;
+}
+
+void DxfStream::emit(OutputBlock&& b) {
+    if (!to_file_) {
+        kept_.push_back(std::move(b));
+        return;
+    }
+    start();
+    if (writing_ == Writing::in_line) {
+        if (failed_ || !write_block(file_, b)) {
+            failed_ = true;
+            throw OutputError(path_ + ": write failed");
+        }
+        b.release();
+        return;
+    }
+    std::unique_lock<std::mutex> lock(mu_);
+    cv_.wait(lock, [this] { return queue_.size() < (emptied_ ? kQueued : kQueuedWhileEmptying); });
+    if (failed_) throw OutputError(path_ + ": write failed");
+    queue_.push_back(std::move(b));
+    lock.unlock();
+    cv_.notify_all();
+}
+
+void DxfStream::finish_block() {
+    if (cur_.data() && pos_ != cur_.data()) {
+        cur_.set_size(static_cast<std::size_t>(pos_ - cur_.data()));
+        emit(std::move(cur_));
+    }
+    cur_.release();
+    pos_ = end_ = nullptr;
+}
+
+void DxfStream::next_block(std::size_t n) {
+    finish_block();
+    cur_ = OutputBlock(std::max(n, OutputBlock::kSize));
+    pos_ = cur_.data();
+    end_ = pos_ + cur_.capacity();
+}
+
+void DxfStream::append(std::string_view s) {
+    while (!s.empty()) {
+        const std::size_t n = std::min(s.size(), OutputBlock::kSize);
+        char* p = room(n);
+        std::memcpy(p, s.data(), n);
+        wrote(p + n);
+        s.remove_prefix(n);
+    }
+}
+
+void DxfStream::append(DxfStream& item) {
+    std::size_t n = static_cast<std::size_t>(item.pos_ - item.cur_.data());
+    for (const OutputBlock& b : item.kept_) n += b.size();
+    if (n <= static_cast<std::size_t>(end_ - pos_)) {  // copied into the room left
+        for (const OutputBlock& b : item.kept_) {
+            if (b.size() > 0) std::memcpy(pos_, b.data(), b.size());
+            pos_ += b.size();
+        }
+        const std::size_t last = static_cast<std::size_t>(item.pos_ - item.cur_.data());
+        if (last > 0) std::memcpy(pos_, item.cur_.data(), last);
+        pos_ += last;
+        item.kept_.clear();
+        item.pos_ = item.cur_.data();  // the item goes on in its block, emptied
+        return;
+    }
+    // The records so far go on as they are, then the item's filled blocks, and the stream goes on
+    // in the item's last block, after its records.
+    finish_block();
+    for (OutputBlock& b : item.kept_) emit(std::move(b));
+    item.kept_.clear();
+    cur_ = std::move(item.cur_);
+    pos_ = item.pos_;
+    end_ = item.end_;
+    item.pos_ = item.end_ = nullptr;
+}
+
+std::string DxfStream::str() const {
+    std::string s;
+    for (const OutputBlock& b : kept_) s.append(b.data(), b.size());
+    if (cur_.data()) s.append(cur_.data(), static_cast<std::size_t>(pos_ - cur_.data()));
+    return s;
+}
+
 void DxfStream::write_blocks() {
-    std::FILE* f = std::fopen(path_.c_str(), "wb");
-    if (f) std::setvbuf(f, nullptr, _IONBF, 0);  // blocks go to the file whole
+    std::FILE* f = open_for_blocks(path_);
     std::unique_lock<std::mutex> lock(mu_);
     if (!f) failed_ = true;
+    emptied_ = true;
     for (;;) {
         cv_.wait(lock, [this] { return !queue_.empty() || stop_; });
         if (queue_.empty()) break;
-        std::string block = std::move(queue_.front());
+        OutputBlock block = std::move(queue_.front());
         queue_.pop_front();
         busy_ = true;
         const bool skip = failed_;
         lock.unlock();
-        const bool ok = skip || std::fwrite(block.data(), 1, block.size(), f) == block.size();
-        block.clear();
+        const bool ok = skip || write_block(f, block);
+        block.release();
         lock.lock();
-        if (spare_.size() < kQueued) spare_.push_back(std::move(block));  // else its memory goes
         if (!ok) failed_ = true;
         busy_ = false;
         cv_.notify_all();
@@ -60,39 +171,14 @@ void DxfStream::wait_idle(std::unique_lock<std::mutex>& lock) {
     if (failed_) throw OutputError(path_ + ": write failed");
 }
 
-void DxfStream::hand_off() {
+void DxfStream::flush() {
+    if (!to_file_) return;
     start();
-    std::unique_lock<std::mutex> lock(mu_);
-    cv_.wait(lock, [this] { return queue_.size() < kQueued; });
-    if (failed_) throw OutputError(path_ + ": write failed");
-    queue_.push_back(std::move(buf_));
-    if (!spare_.empty()) {
-        buf_ = std::move(spare_.back());
-        spare_.pop_back();
-    } else {
-        buf_ = std::string();
-    }
-    lock.unlock();
-    cv_.notify_all();
-    if (buf_.capacity() < kBlock) buf_.reserve(kBlock + 4096);
-}
-
-void DxfStream::append(std::string& s) {
-    if (!to_file_ || s.size() < kBlock / 4) {
-        buf_ += s;
-        s.clear();
-        commit();
+    finish_block();
+    if (writing_ == Writing::in_line) {
+        if (failed_) throw OutputError(path_ + ": write failed");
         return;
     }
-    if (!buf_.empty()) hand_off();
-    buf_.swap(s);  // s: the empty buffer hand_off left
-    hand_off();
-}
-
-void DxfStream::flush() {
-    start();
-    if (!writer_.joinable()) return;
-    if (!buf_.empty()) hand_off();
     std::unique_lock<std::mutex> lock(mu_);
     wait_idle(lock);
 }
@@ -107,15 +193,30 @@ void DxfStream::stop_writer() {
 }
 
 void DxfStream::close() {
+    if (!to_file_) return;
     start();
-    if (!writer_.joinable()) return;
-    to_file_ = false;
+    if (writing_ == Writing::in_line) {
+        to_file_ = false;
+        bool ok = !failed_;
+        if (ok && cur_.data() && pos_ != cur_.data()) {
+            cur_.set_size(static_cast<std::size_t>(pos_ - cur_.data()));
+            ok = write_block(file_, cur_);
+        }
+        cur_.release();
+        pos_ = end_ = nullptr;
+        if (file_ && std::fclose(file_) != 0) ok = false;
+        file_ = nullptr;
+        if (!ok) throw OutputError(path_ + ": write failed");
+        return;
+    }
     try {
         flush();
     } catch (...) {
+        to_file_ = false;
         stop_writer();
         throw;
     }
+    to_file_ = false;
     stop_writer();
     if (failed_) throw OutputError(path_ + ": write failed");
 }

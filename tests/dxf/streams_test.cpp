@@ -1,19 +1,23 @@
-// The plan streams: blocks written by their writer thread land in the file in order and whole, a
-// failed write or open ends the run naming the file, and items drawn on several cores reach the
+// The plan streams: blocks written in line or by their writer thread land in the file in order and
+// whole, a failed write or open ends the run naming the file, and items drawn on several cores reach the
 // stream in the order of the plain loop.
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dxf/in_order.h"
 #include "dxf/sheet.h"
+#include "dxf/usable_cpus.h"
 #include "model/errors.h"
 
 namespace zcp {
@@ -40,41 +44,48 @@ struct ScratchDir {
     }
 };
 
-TEST(PlanStream, ManyBlocksReplaceALongerOldFileInOrder) {
+// The file tests run with the blocks written in line and by the writer thread.
+class PlanStreamFile : public testing::TestWithParam<DxfStream::Writing> {};
+
+TEST_P(PlanStreamFile, ManyBlocksReplaceALongerOldFileInOrder) {
     ScratchDir t;
     const fs::path p = t.dir / "plan.dxf";
     std::ofstream(p) << std::string(5 << 20, 'o');  // an earlier run's longer plan
     std::string expected;
     {
-        Sheet s(p.string());
-        for (int i = 0; i < 60000; ++i) {  // about 4 MB: several blocks through the queue
-            s.buf() += record(i);
+        Sheet s(p.string(), GetParam());
+        for (int i = 0; i < 60000; ++i) {  // about 4 MB: many blocks, ending inside records
+            s.append(record(i));
             expected += record(i);
-            s.commit();
         }
         s.close();
     }
     EXPECT_EQ(slurp(p), expected);
 }
 
-TEST(PlanStream, AppendedItemsLongAndShortLandInOrder) {
+// Items drawn apart, short and long (a block or more), appended between records written straight
+// into the stream: the file, and an in-memory stream, hold them in order, and each item is left
+// empty and ready for the next drawing.
+TEST_P(PlanStreamFile, AppendedItemsLongAndShortLandInOrder) {
     ScratchDir t;
     const fs::path p = t.dir / "plan.dxf";
     std::string expected;
-    Sheet memory;
+    Sheet memory, item, copy;
     {
-        Sheet s(p.string());
+        Sheet s(p.string(), GetParam());
         for (int i = 0; i < 200; ++i) {
-            s.buf() += record(i);  // records written straight into the stream between items
-            memory.buf() += record(i);
+            s.append(record(i));
+            memory.append(record(i));
             expected += record(i);
-            std::string item(static_cast<std::size_t>(i % 3 == 0 ? 700000 : 1000 + i), static_cast<char>('a' + i % 26));
-            std::string copy = item;
-            expected += item;
+            const std::size_t n = i % 5 == 0 ? 3 * OutputBlock::kSize + 17 : i % 5 == 1 ? OutputBlock::kSize - 3 : 1000 + i;
+            const std::string text(n, static_cast<char>('a' + i % 26));
+            item.append(text);
+            copy.append(text);
+            expected += text;
             s.append(item);
             memory.append(copy);
-            EXPECT_TRUE(item.empty());
-            EXPECT_TRUE(copy.empty());
+            EXPECT_TRUE(item.str().empty());
+            EXPECT_TRUE(copy.str().empty());
         }
         s.close();
     }
@@ -82,15 +93,50 @@ TEST(PlanStream, AppendedItemsLongAndShortLandInOrder) {
     EXPECT_EQ(memory.str(), expected);
 }
 
-TEST(PlanStream, DestructorWritesWhatWasNotClosed) {
+// Room asked for beyond a block's size is given in one piece.
+TEST_P(PlanStreamFile, ARecordLongerThanABlockStaysWhole) {
+    ScratchDir t;
+    const fs::path p = t.dir / "plan.dxf";
+    const std::string big(2 * OutputBlock::kSize + 5, 'b');
+    {
+        Sheet s(p.string(), GetParam());
+        s.append("head\n");
+        char* q = s.room(big.size());
+        std::memcpy(q, big.data(), big.size());
+        s.wrote(q + big.size());
+        s.append("tail\n");
+        s.close();
+    }
+    EXPECT_EQ(slurp(p), "head\n" + big + "tail\n");
+}
+
+TEST_P(PlanStreamFile, DestructorWritesWhatWasNotClosed) {
     ScratchDir t;
     const fs::path p = t.dir / "plan.dxf";
     {
-        Model3d m(p.string());
-        m.buf() += "0\nEOF\n";
+        Model3d m(p.string(), GetParam());
+        m.append("0\nEOF\n");
     }
     EXPECT_EQ(slurp(p), "0\nEOF\n");
 }
+
+TEST_P(PlanStreamFile, FailedWriteEndsTheRunNamingTheFile) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    try {
+        Sheet s("/dev/full", GetParam());
+        for (int i = 0; i < 60000; ++i) s.append(record(i));
+        s.close();
+        FAIL() << "a write to /dev/full reported success";
+    } catch (const OutputError& e) {
+        EXPECT_EQ(std::string(e.what()), "/dev/full: write failed");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writing, PlanStreamFile,
+                         testing::Values(DxfStream::Writing::in_line, DxfStream::Writing::writer_thread),
+                         [](const testing::TestParamInfo<DxfStream::Writing>& i) {
+                             return i.param == DxfStream::Writing::in_line ? "InLine" : "WriterThread";
+                         });
 
 TEST(PlanStream, FileThatCannotBeOpenedIsNamed) {
     ScratchDir t;
@@ -103,37 +149,59 @@ TEST(PlanStream, FileThatCannotBeOpenedIsNamed) {
     }
 }
 
-TEST(PlanStream, FailedWriteEndsTheRunNamingTheFile) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    try {
-        Sheet s("/dev/full");
-        for (int i = 0; i < 60000; ++i) {
-            s.buf() += record(i);
-            s.commit();
-        }
-        s.close();
-        FAIL() << "a write to /dev/full reported success";
-    } catch (const OutputError& e) {
-        EXPECT_EQ(std::string(e.what()), "/dev/full: write failed");
-    }
+// A thread allowed one CPU sees one; the run's count is at least 1.
+TEST(UsableCpus, FollowTheAffinityMask) {
+    EXPECT_GE(usable_cpus(), 1);
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    int seen = -1;
+    std::thread([&] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        if (sched_setaffinity(0, sizeof one, &one) == 0) seen = cpus_in_affinity_mask();
+    }).join();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(cpus_in_affinity_mask(), CPU_COUNT(&all));
+}
+
+// Item i's records: one record, and for every seventh item more than two blocks' worth.
+std::string item_text(int i) {
+    return record(i) + (i % 7 == 0 ? std::string(2 * OutputBlock::kSize + 11 * i, 'L') + "\n" : std::string());
 }
 
 TEST(DrawInOrder, ItemsReachTheStreamInTheOrderOfTheLoop) {
     for (int n : {0, 1, 3, 50, 2000}) {
         Sheet serial, parallel;
-        for (int i = 1; i <= n; ++i) serial.buf() += record(i);
-        draw_in_order(parallel, 1, n, [](int i, Sheet& s) { s.buf() += record(i); });
+        for (int i = 1; i <= n; ++i) serial.append(item_text(i));
+        draw_in_order(parallel, 1, n, [](int i, Sheet& s) { s.append(item_text(i)); });
         EXPECT_EQ(parallel.str(), serial.str()) << n << " items";
     }
+}
+
+TEST_P(PlanStreamFile, ItemsDrawnApartReachTheFileInTheOrderOfTheLoop) {
+    ScratchDir t;
+    const fs::path p = t.dir / "plan.dxf";
+    std::string expected;
+    {
+        Sheet s(p.string(), GetParam());
+        draw_in_order(s, 1, 300, [](int i, Sheet& item) { item.append(item_text(i)); });
+        s.close();
+    }
+    for (int i = 1; i <= 300; ++i) expected += item_text(i);
+    EXPECT_EQ(slurp(p), expected);
 }
 
 TEST(DrawInOrder, AThrowKeepsTheItemsBeforeItAndItsOwnRecords) {
     Sheet s;
     try {
         draw_in_order(s, 1, 500, [](int i, Sheet& out) {
-            out.buf() += record(i);
+            out.append(record(i));
             if (i == 137 || i == 300) throw std::runtime_error("item " + std::to_string(i));
-            out.buf() += "after\n";
+            out.append("after\n");
         });
         FAIL() << "no throw";
     } catch (const std::runtime_error& e) {
@@ -148,18 +216,18 @@ TEST(DrawInOrder, TheInOrderPartOfEachItemFollowsItsRecords) {
     Sheet serial, parallel;
     std::vector<int> shared(1, 0), serial_sums, parallel_sums;
     for (int i = 1; i <= 300; ++i) {
-        serial.buf() += record(i);
+        serial.append(record(i));
         shared[0] += i;
         serial_sums.push_back(shared[0]);
-        serial.buf() += "sum " + std::to_string(shared[0]) + "\n";
+        serial.append("sum " + std::to_string(shared[0]) + "\n");
     }
     shared[0] = 0;
     draw_in_order(
-        parallel, 1, 300, [](int i, Sheet& s) { s.buf() += record(i); },
+        parallel, 1, 300, [](int i, Sheet& s) { s.append(record(i)); },
         [&](int i, Sheet& s) {
             shared[0] += i;  // a working table of all items: only the in-order part touches it
             parallel_sums.push_back(shared[0]);
-            s.buf() += "sum " + std::to_string(shared[0]) + "\n";
+            s.append("sum " + std::to_string(shared[0]) + "\n");
         });
     EXPECT_EQ(parallel.str(), serial.str());
     EXPECT_EQ(parallel_sums, serial_sums);
@@ -168,9 +236,9 @@ TEST(DrawInOrder, TheInOrderPartOfEachItemFollowsItsRecords) {
 TEST(DrawInOrder, ItemsThatDrawInOrderThemselvesGiveThePlainLoop) {
     Sheet serial, parallel;
     for (int i = 1; i <= 40; ++i)
-        for (int j = 1; j <= 30; ++j) serial.buf() += record(100 * i + j);
+        for (int j = 1; j <= 30; ++j) serial.append(record(100 * i + j));
     draw_in_order(parallel, 1, 40, [](int i, Sheet& s) {
-        draw_in_order(s, 1, 30, [i](int j, Sheet& t) { t.buf() += record(100 * i + j); });
+        draw_in_order(s, 1, 30, [i](int j, Sheet& t) { t.append(record(100 * i + j)); });
     });
     EXPECT_EQ(parallel.str(), serial.str());
 }

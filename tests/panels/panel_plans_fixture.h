@@ -86,7 +86,7 @@ inline void wing(Design& d) {
 // The entities of a drawing's text, y back in sheet coordinates.
 inline std::vector<Ent> entities_of(const std::string& dxf) {
     Sheet s;
-    s.buf() = dxf;
+    s.append(dxf);
     return entities(s);
 }
 

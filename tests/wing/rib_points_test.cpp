@@ -222,6 +222,54 @@ TEST(AirfoilFiles, BadFilesEndTheRunNamingFileAndRib) {
     }
 }
 
+// A file named by several ribs serves each of them with its own thickness factor.
+TEST(AirfoilFiles, AFileNamedBySeveralRibsGivesEachItsOwnThickness) {
+    ScratchDir dir;
+    auto d = diamond_ribs(dir, "foil.txt");
+    const double tf[] = {1.0, 0.3, 7.0};
+    for (int i = 1; i <= 3; ++i) d->rib(i, thickfactor) = tf[i - 1];
+    build_rib_points(*d);
+    for (int i = 1; i <= 3; ++i) {
+        for (int k = 1; k <= 5; ++k) EXPECT_EQ(d->airpts(i, k), d->airpts(1, k)) << i << " " << k;
+        for (int j = 1; j <= 5; ++j) {
+            EXPECT_EQ(d->u(i, j, airfoilfile), kDiamond[static_cast<std::size_t>(j - 1)].first) << i << " " << j;
+            EXPECT_EQ(d->v(i, j, airfoilfile), kDiamond[static_cast<std::size_t>(j - 1)].second * tf[i - 1])
+                << i << " " << j;
+        }
+    }
+    EXPECT_EQ(d->airpts(1, 1), 5);
+}
+
+// Several ribs naming files that cannot be read: the run ends with the error of the first such
+// rib in rib order, at the line of its file, whichever file is read first.
+TEST(AirfoilFiles, TheFirstRibInOrderWithABadFileNamesTheError) {
+    ScratchDir dir;
+    dir.write("good.txt", airfoil_text(3, 1, 3, kDiamond));
+    dir.write("bad.txt", "bad\n5\n3\n1\n3\n1 0\n0.5 x\n0 0\n0.5 -0.05\n1 0\n");
+    const struct {
+        const char* names[4];
+        const char* starts;
+        int rib;
+    } cases[] = {
+        {{"good.txt", "bad.txt", "good.txt", "bad.txt"}, "bad.txt:7: ", 2},
+        {{"good.txt", "good.txt", "missing.txt", "bad.txt"}, "missing.txt: ", 3},
+        {{"bad.txt", "missing.txt", "bad.txt", "missing.txt"}, "bad.txt:7: ", 1},
+    };
+    for (const auto& c : cases) {
+        auto d = planform(4);
+        for (int i = 1; i <= 4; ++i) set_airfoil_name(*d, i, c.names[i - 1]);
+        try {
+            build_rib_points(*d);
+            ADD_FAILURE() << "accepted";
+        } catch (const InputError& e) {
+            const std::string m = e.what(), tail = " (airfoil file of rib " + std::to_string(c.rib) + ")";
+            EXPECT_EQ(m.rfind(c.starts, 0), 0u) << m;
+            ASSERT_GE(m.size(), tail.size()) << m;
+            EXPECT_EQ(m.substr(m.size() - tail.size()), tail) << m;
+        }
+    }
+}
+
 TEST(AirfoilFiles, RowZeroMirrorsRibOneWithItsAnchors) {
     ScratchDir dir;
     dir.write("foil.txt", airfoil_text(3, 1, 3, kDiamond));
