@@ -6,8 +6,9 @@ namespace zcp {
 namespace {
 
 // Planform and vault, one line per rib; scales the wing lengths and derives the chord. A rib whose
-// trailing edge does not lie behind its leading edge has no chord to carry an airfoil: the run
-// ends naming it rather than drawing ribs, panels and lines of no size.
+// trailing edge does not lie behind its leading edge has no chord to carry an airfoil, and a washin
+// pivot beyond two chords of the leading edge no place on the rib: the run ends naming it rather
+// than drawing ribs, panels and lines of no size or of no shape.
 void read_planform(FreeReader& r, Design& d) {
     const double small = f32(0.01);
     for (int i = 1; i <= d.nhalfribs; ++i) {
@@ -23,6 +24,10 @@ void read_planform(FreeReader& r, Design& d) {
         r.get(d.rib(i, washpivot), "washin pivot");
         r.get(d.rib(i, washininput), "washin");
         r.end();
+        // The rib turns by its washin about the pivot: a pivot far off the rib moves the whole rib
+        // by its distance and rounds its points onto each other.
+        check_real_range(r, line, "01", "rib " + std::to_string(i) + ": washin pivot", d.rib(i, washpivot), -200.0, 200.0,
+                         "per cent of the chord from the leading edge");
         if (d.rib(i, washpivot) == 0.0) d.rib(i, washpivot) = small;
         if (i == 1 && d.rib(1, vaultx) == 0.0) d.rib(1, vaultx) = small;
         d.xrib1 = f32(d.rib(1, planx));

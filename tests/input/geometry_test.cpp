@@ -517,6 +517,11 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
         {&GeometryText::wingtype, "x\x01 0", "x\x01 0", "section header: wing type \"x\\x01\" is none of \"ds\", \"ss\" and \"pc\""},
         {&GeometryText::s02, "1 " + long_name + ".txt 2 10 1 0 1 0\n2 b.dat 2 10 1 0 1 0\n3 c.dat 2 10 1 0 1 0\n",
          ".txt 2 10", "section 02: airfoil file name \"" + long_name.substr(0, 40) + "...\" has 55 characters, more than its field of 50"},
+        // A washin pivot far off the rib: within two chords of the leading edge, as airfoil points.
+        {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 240 50 0 0 2.2222222222222222e57 0.5\n3 100 20 230 100 0 0 25 1\n",
+         "2 50 10", "section 01: rib 2: washin pivot = 2.2222222222222223e+57 lies outside -200..200 (per cent of the chord from the leading edge)"},
+        {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 240 50 0 0 25 0.5\n3 100 20 230 100 0 0 -200.5 1\n",
+         "3 100 20", "section 01: rib 3: washin pivot = -200.5 lies outside -200..200 (per cent of the chord from the leading edge)"},
         {&GeometryText::s07, "5 x 0.5\n", "5 x 0.5", "section 07: expected a number (mark size), found \"x\""},
         {&GeometryText::s28, "1\n5\n9 30 54 77 0 0\n5 10 3 6\n", "5\n9 30", "section 28: number of risers = 5 lies outside 2..4"},
         {&GeometryText::s28, "1\n1\n9 30 54 77 0 0\n5 10 3 6\n", "1\n9 30", "section 28: number of risers = 1 lies outside 2..4"},
@@ -533,10 +538,13 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
     }
     // The largest values that pass.
     GeometryText g;
+    g.s01 = "1 0 0 250 0 0 0 -200 0\n2 50 10 240 50 0 0 200 0.5\n3 100 20 230 100 0 0 25 1\n";
     g.s28 = "1\n4\n9 30 54 77 0 0\n5 98 3 0\n";
     g.s02 = "1 " + std::string(46, 'a') + ".txt 2 10 1 0 1 0\n2 b.dat 2 10 1 0 1 0\n3 c.dat 2 10 1 0 1 0\n";
     auto d = read(g);
     EXPECT_EQ(d->nspeed, 98);
+    EXPECT_EQ(d->rib(1, washpivot), -200.0);
+    EXPECT_EQ(d->rib(2, washpivot), 200.0);
     EXPECT_EQ(d->airfname(1), std::string(46, 'a') + ".txt");
 }
 
