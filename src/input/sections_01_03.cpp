@@ -1,4 +1,8 @@
 #include "input/geometry.h"
+
+#include <string>
+#include <utility>
+
 #include "format/record.h"
 
 namespace zcp {
@@ -7,8 +11,9 @@ namespace {
 
 // Planform and vault, one line per rib; scales the wing lengths and derives the chord. A rib whose
 // trailing edge does not lie behind its leading edge has no chord to carry an airfoil, and a washin
-// pivot beyond two chords of the leading edge no place on the rib: the run ends naming it rather
-// than drawing ribs, panels and lines of no size or of no shape.
+// pivot beyond two chords of the leading edge no place on the rib, and a length beyond 10 km no
+// place on a plan: the run ends naming it rather than drawing ribs, panels and lines of no size or
+// of no shape.
 void read_planform(FreeReader& r, Design& d) {
     const double small = f32(0.01);
     for (int i = 1; i <= d.nhalfribs; ++i) {
@@ -31,7 +36,13 @@ void read_planform(FreeReader& r, Design& d) {
         if (d.rib(i, washpivot) == 0.0) d.rib(i, washpivot) = small;
         if (i == 1 && d.rib(1, vaultx) == 0.0) d.rib(1, vaultx) = small;
         d.xrib1 = f32(d.rib(1, planx));
-        for (int c : {planx, planyle, planyte, vaultx, vaultz}) d.rib(i, c) = d.rib(i, c) * d.wingscale;
+        const std::string rib = "rib " + std::to_string(i) + ": ";
+        const std::pair<int, const char*> lengths[] = {
+            {planx, "planform x"}, {planyle, "leading edge y"}, {planyte, "trailing edge y"}, {vaultx, "vault x"}, {vaultz, "vault z"}};
+        for (const auto& [c, item] : lengths) {
+            d.rib(i, c) = d.rib(i, c) * d.wingscale;
+            check_real_range(r, line, "01", rib + item, d.rib(i, c), -kMaxLengthCm, kMaxLengthCm, "cm, after the wing scale");
+        }
         d.rib(i, chord) = d.rib(i, planyte) - d.rib(i, planyle);
         check_chord(r, line, "01", d, i);
     }

@@ -89,11 +89,17 @@ void read_calage(FreeReader& r, Design& d) {
     r.skip();
     d.calageperc = read_real(r, "karabiner position");
     r.skip();
+    int line = r.line_number();
     d.riserlen = read_real(r, "risers length");
+    check_real_range(r, line, "08", "risers length", d.riserlen, -kMaxLengthCm, kMaxLengthCm, "cm");
     r.skip();
+    line = r.line_number();
     d.lineheight = read_real(r, "line height") * d.wingscale;
+    check_real_range(r, line, "08", "line height", d.lineheight, -kMaxLengthCm, kMaxLengthCm, "cm, after the wing scale");
     r.skip();
+    line = r.line_number();
     d.karadist = read_real(r, "distance between karabiners");
+    check_real_range(r, line, "08", "distance between karabiners", d.karadist, -kMaxLengthCm, kMaxLengthCm, "cm");
 }
 
 void read_ramifications(FreeReader& r, Design& d) {

@@ -522,6 +522,15 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
          "2 50 10", "section 01: rib 2: washin pivot = 2.2222222222222223e+57 lies outside -200..200 (per cent of the chord from the leading edge)"},
         {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 240 50 0 0 25 0.5\n3 100 20 230 100 0 0 -200.5 1\n",
          "3 100 20", "section 01: rib 3: washin pivot = -200.5 lies outside -200..200 (per cent of the chord from the leading edge)"},
+        // Lengths beyond 10 km, checked as the stages take them (scaled where the wing scale applies).
+        {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 1e50 50 0 0 25 0.5\n3 100 20 230 100 0 0 25 1\n", "2 50 10",
+         "section 01: rib 2: trailing edge y = 1e+50 lies outside -1000000..1000000 (cm, after the wing scale)"},
+        {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 240 50 0 0 25 0.5\n3 100 20 230 100 -1000000.5 0 25 1\n", "3 100 20",
+         "section 01: rib 3: vault z = -1000000.5 lies outside -1000000..1000000 (cm, after the wing scale)"},
+        {&GeometryText::s08, "8.5\nfree\n25\nfree\n30\nfree\n45\nfree\n650\nfree\n1e155\n", "1e155",
+         "section 08: distance between karabiners = 1e+155 lies outside -1000000..1000000 (cm)"},
+        {&GeometryText::s08, "8.5\nfree\n25\nfree\n30\nfree\n1e300\nfree\n650\nfree\n40\n", "1e300",
+         "section 08: risers length = 1e+300 lies outside -1000000..1000000 (cm)"},
         {&GeometryText::s07, "5 x 0.5\n", "5 x 0.5", "section 07: expected a number (mark size), found \"x\""},
         {&GeometryText::s28, "1\n5\n9 30 54 77 0 0\n5 10 3 6\n", "5\n9 30", "section 28: number of risers = 5 lies outside 2..4"},
         {&GeometryText::s28, "1\n1\n9 30 54 77 0 0\n5 10 3 6\n", "1\n9 30", "section 28: number of risers = 1 lies outside 2..4"},
@@ -536,15 +545,26 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
         const std::string text = g.str();
         EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(line_of(text, c.line_text)) + ": " + c.message);
     }
+    // The wing scale multiplies the lengths before they are checked.
+    {
+        GeometryText g;
+        g.wingscale = "1e4";
+        g.s01 = "1 0 0 25 0 0 0 25 0\n2 50 1 24 50 0 0 25 0.5\n3 100.5 2 23 100 0 0 25 1\n";
+        EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(line_of(g.str(), "3 100.5 2 ")) +
+                                   ": section 01: rib 3: planform x = 1005000 lies outside -1000000..1000000 (cm, after the wing scale)");
+    }
     // The largest values that pass.
     GeometryText g;
-    g.s01 = "1 0 0 250 0 0 0 -200 0\n2 50 10 240 50 0 0 200 0.5\n3 100 20 230 100 0 0 25 1\n";
+    g.s01 = "1 0 0 250 0 0 0 -200 0\n2 50 10 240 50 0 0 200 0.5\n3 100 20 1e6 100 -1e6 0 25 1\n";
+    g.s08 = "8.5\nfree\n25\nfree\n30\nfree\n1e6\nfree\n-1e6\nfree\n1e6\n";
     g.s28 = "1\n4\n9 30 54 77 0 0\n5 98 3 0\n";
     g.s02 = "1 " + std::string(46, 'a') + ".txt 2 10 1 0 1 0\n2 b.dat 2 10 1 0 1 0\n3 c.dat 2 10 1 0 1 0\n";
     auto d = read(g);
     EXPECT_EQ(d->nspeed, 98);
     EXPECT_EQ(d->rib(1, washpivot), -200.0);
     EXPECT_EQ(d->rib(2, washpivot), 200.0);
+    EXPECT_EQ(d->rib(3, planyte), 1e6);
+    EXPECT_EQ(d->lineheight, -1e6);
     EXPECT_EQ(d->airfname(1), std::string(46, 'a') + ".txt");
 }
 
