@@ -30,9 +30,10 @@ double read_real(FreeReader& r, const char* item);
 int read_count(FreeReader& r, const char* section, const char* item, int hi);
 
 void check_range(const FreeReader& r, int line, const char* section, const char* item, int value, int lo, int hi);
-// The largest length the wing, its lines and risers may take anywhere, in cm (10 km): far beyond
-// any wing, and far below the lengths whose squares and turned points no longer hold their digits.
-inline constexpr double kMaxLengthCm = 1.0e6;
+// The largest magnitude of a length (cm, 10 km) or of a value in per cent the wing may take: far
+// beyond any wing, and far below the values whose squares and turned points no longer hold their
+// digits.
+inline constexpr double kMaxMeasure = 1.0e6;
 
 // The same for a real value within the whole numbers lo..hi; `what` says what the value measures.
 void check_real_range(const FreeReader& r, int line, const char* section, const std::string& item, double value, double lo,

@@ -41,7 +41,7 @@ void read_planform(FreeReader& r, Design& d) {
             {planx, "planform x"}, {planyle, "leading edge y"}, {planyte, "trailing edge y"}, {vaultx, "vault x"}, {vaultz, "vault z"}};
         for (const auto& [c, item] : lengths) {
             d.rib(i, c) = d.rib(i, c) * d.wingscale;
-            check_real_range(r, line, "01", rib + item, d.rib(i, c), -kMaxLengthCm, kMaxLengthCm, "cm, after the wing scale");
+            check_real_range(r, line, "01", rib + item, d.rib(i, c), -kMaxMeasure, kMaxMeasure, "cm, after the wing scale");
         }
         d.rib(i, chord) = d.rib(i, planyte) - d.rib(i, planyle);
         check_chord(r, line, "01", d, i);

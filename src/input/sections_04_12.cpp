@@ -47,10 +47,16 @@ void read_holes(FreeReader& r, Design& d) {
 
 void read_skin_tension(FreeReader& r, Design& d) {
     r.skip(4);
+    static const char* const names[4] = {"extrados position", "extrados extra width", "intrados position",
+                                         "intrados extra width"};
     for (int k = 1; k <= 6; ++k) {
+        const int line = r.line_number();
         r.begin();
         for (int c = 1; c <= 4; ++c) r.get(d.skintens(k, c), "skin tension value");
         r.end();
+        for (int c = 1; c <= 4; ++c)
+            check_real_range(r, line, "05", "row " + std::to_string(k) + ": " + names[c - 1], d.skintens(k, c),
+                             -kMaxMeasure, kMaxMeasure, "per cent");
     }
     d.vr1shift = read_real(r, "type-1 internal rib shift");
     d.vr1shift4 = f32(d.vr1shift);
@@ -91,15 +97,15 @@ void read_calage(FreeReader& r, Design& d) {
     r.skip();
     int line = r.line_number();
     d.riserlen = read_real(r, "risers length");
-    check_real_range(r, line, "08", "risers length", d.riserlen, -kMaxLengthCm, kMaxLengthCm, "cm");
+    check_real_range(r, line, "08", "risers length", d.riserlen, -kMaxMeasure, kMaxMeasure, "cm");
     r.skip();
     line = r.line_number();
     d.lineheight = read_real(r, "line height") * d.wingscale;
-    check_real_range(r, line, "08", "line height", d.lineheight, -kMaxLengthCm, kMaxLengthCm, "cm, after the wing scale");
+    check_real_range(r, line, "08", "line height", d.lineheight, -kMaxMeasure, kMaxMeasure, "cm, after the wing scale");
     r.skip();
     line = r.line_number();
     d.karadist = read_real(r, "distance between karabiners");
-    check_real_range(r, line, "08", "distance between karabiners", d.karadist, -kMaxLengthCm, kMaxLengthCm, "cm");
+    check_real_range(r, line, "08", "distance between karabiners", d.karadist, -kMaxMeasure, kMaxMeasure, "cm");
 }
 
 void read_ramifications(FreeReader& r, Design& d) {
@@ -146,6 +152,9 @@ void read_internal_ribs(FreeReader& r, Design& d) {
         line = rowline[static_cast<std::size_t>(k)];
         for (int c = 15; c <= 20; ++c) d.hvribs(k, c) = 0;
         const double t = d.hvribs(k, 2);
+        const int n = (t == 6.0 || t == 16.0) ? 12 : 10;
+        double as_read[13] = {};
+        for (int c = 3; c <= n; ++c) as_read[c] = d.hvribs(k, c);
         auto scale = [&](int c) { d.hvribs(k, c) = d.hvribs(k, c) * d.wingscale; };
         if (t == 1.0) scale(7);
         if (t == 2.0 || t == 4.0) scale(7), scale(8);
@@ -203,6 +212,11 @@ void read_internal_ribs(FreeReader& r, Design& d) {
             d.hvribs(k, 12) = ch(trunc_int(d.hvribs(k, 8))) * d.hvribs(k, 12) / 100;
             d.hvribs(k, 2) = 6;
         }
+        // Past the checks of the ribs the row names: rib numbers, positions and heights in per
+        // cent, widths and lengths in cm.
+        for (int c = 3; c <= n; ++c)
+            check_real_range(r, line, "12", "row " + std::to_string(k) + ": column " + std::to_string(c), as_read[c],
+                             -kMaxMeasure, kMaxMeasure, "cm or per cent");
     }
 }
 

@@ -531,6 +531,13 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
          "section 08: distance between karabiners = 1e+155 lies outside -1000000..1000000 (cm)"},
         {&GeometryText::s08, "8.5\nfree\n25\nfree\n30\nfree\n1e300\nfree\n650\nfree\n40\n", "1e300",
          "section 08: risers length = 1e+300 lies outside -1000000..1000000 (cm)"},
+        // Skin tension and internal-rib values run wild (per cent of a width, cm, rib numbers).
+        {&GeometryText::s05, "0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n50 7.7e108 85 0\n0 0 0 0\n0.5\n0 1.0\n", "50 7.7e108",
+         "section 05: row 5: extrados extra width = 7.7e+108 lies outside -1000000..1000000 (per cent)"},
+        {&GeometryText::s05, "0 0 0 0\n0 0 0 0\n0 0 0 -1000001\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0.5\n0 1.0\n", "0 0 0 -1000001",
+         "section 05: row 3: intrados extra width = -1000001 lies outside -1000000..1000000 (per cent)"},
+        {&GeometryText::s12, "2\n10 20\n1 1 2 1 3 1 7 0 0 0\n2 6 2 40 6.7e66 5 5 3 40 50 5 5\n", "2 6 2 40",
+         "section 12: row 2: column 5 = 6.7e+66 lies outside -1000000..1000000 (cm or per cent)"},
         {&GeometryText::s07, "5 x 0.5\n", "5 x 0.5", "section 07: expected a number (mark size), found \"x\""},
         {&GeometryText::s28, "1\n5\n9 30 54 77 0 0\n5 10 3 6\n", "5\n9 30", "section 28: number of risers = 5 lies outside 2..4"},
         {&GeometryText::s28, "1\n1\n9 30 54 77 0 0\n5 10 3 6\n", "1\n9 30", "section 28: number of risers = 1 lies outside 2..4"},
