@@ -74,6 +74,7 @@ void compute_washin(Design& d) {
 void read_airfoils(FreeReader& r, Design& d) {
     r.skip(4);
     for (int i = 1; i <= d.nhalfribs; ++i) {
+        const int line = r.line_number();
         r.begin();
         r.get(d.rib(i, ribnum), "rib number");
         r.get_whole(d.airfname(i), 50, "airfoil file name");
@@ -84,6 +85,8 @@ void read_airfoils(FreeReader& r, Design& d) {
         r.get(d.rib(i, relweight), "relative weight");
         r.get(d.rib(i, minirib), "mini-rib");
         r.end();
+        check_real_range(r, line, "02", "rib " + std::to_string(i) + ": vertical offset", d.rib(i, vertoffset), -kMaxMeasure,
+                         kMaxMeasure, "cm");
     }
 }
 

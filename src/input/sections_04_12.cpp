@@ -65,25 +65,48 @@ void read_skin_tension(FreeReader& r, Design& d) {
     r.get(d.ndif, "points of the adjustment seam");
     r.get(d.ndifscale, "adjustment scale");
     r.end();
+    check_real_range(r, d.adjustment_seam_line, "05", "adjustment scale", d.ndifscale, -kMaxMeasure, kMaxMeasure,
+                     "a factor");
 }
 
 void read_sewing(FreeReader& r, Design& d) {
     r.skip(3);
+    const int ext_line = r.line_number();
     r.begin(); r.get(d.sewext, "extrados allowance"); r.get(d.sewextle, "extrados leading-edge allowance");
     r.get(d.sewextte, "extrados trailing-edge allowance"); r.end();
+    const int int_line = r.line_number();
     r.begin(); r.get(d.sewint, "intrados allowance"); r.get(d.sewintle, "intrados leading-edge allowance");
     r.get(d.sewintte, "intrados trailing-edge allowance"); r.end();
+    const int rib_line = r.line_number();
     d.sewrib = read_real(r, "rib allowance");
+    const int vrib_line = r.line_number();
     d.sewvrib = read_real(r, "internal rib allowance");
+    const struct {
+        int line;
+        const char* item;
+        double value;
+    } allowances[] = {{ext_line, "extrados allowance", d.sewext},
+                      {ext_line, "extrados leading-edge allowance", d.sewextle},
+                      {ext_line, "extrados trailing-edge allowance", d.sewextte},
+                      {int_line, "intrados allowance", d.sewint},
+                      {int_line, "intrados leading-edge allowance", d.sewintle},
+                      {int_line, "intrados trailing-edge allowance", d.sewintte},
+                      {rib_line, "rib allowance", d.sewrib},
+                      {vrib_line, "internal rib allowance", d.sewvrib}};
+    for (const auto& a : allowances) check_real_range(r, a.line, "06", a.item, a.value, -kMaxMeasure, kMaxMeasure, "mm");
 }
 
 void read_marks(FreeReader& r, Design& d) {
     r.skip(3);
+    const int line = r.line_number();
     r.begin();
     r.get(d.markdist, "distance between marks");
     r.get(d.marksize, "mark size");
     r.get(d.markinset, "mark inset");
     r.end();
+    check_real_range(r, line, "07", "distance between marks", d.markdist, -kMaxMeasure, kMaxMeasure, "cm");
+    check_real_range(r, line, "07", "mark size", d.marksize, -kMaxMeasure, kMaxMeasure, "cm");
+    check_real_range(r, line, "07", "mark inset", d.markinset, -kMaxMeasure, kMaxMeasure, "cm");
 }
 
 // Section 08: each value on its own line, a free line between consecutive values.
@@ -91,11 +114,15 @@ void read_calage(FreeReader& r, Design& d) {
     r.skip(4);
     d.glideratio = read_real(r, "glide ratio");
     r.skip();
-    d.cpperc = read_real(r, "centre of pressure");
-    r.skip();
-    d.calageperc = read_real(r, "karabiner position");
-    r.skip();
     int line = r.line_number();
+    d.cpperc = read_real(r, "centre of pressure");
+    check_real_range(r, line, "08", "centre of pressure", d.cpperc, -kMaxMeasure, kMaxMeasure, "per cent");
+    r.skip();
+    line = r.line_number();
+    d.calageperc = read_real(r, "karabiner position");
+    check_real_range(r, line, "08", "karabiner position", d.calageperc, -kMaxMeasure, kMaxMeasure, "per cent");
+    r.skip();
+    line = r.line_number();
     d.riserlen = read_real(r, "risers length");
     check_real_range(r, line, "08", "risers length", d.riserlen, -kMaxMeasure, kMaxMeasure, "cm");
     r.skip();
