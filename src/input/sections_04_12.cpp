@@ -1,4 +1,8 @@
 #include "input/geometry.h"
+
+#include <string>
+#include <utility>
+
 #include "format/record.h"
 
 namespace zcp {
@@ -21,6 +25,7 @@ void read_holes(FreeReader& r, Design& d) {
         const int n = read_int(r, "number of holes");
         check_range(r, line, "04", "number of holes", n, 0, kMaxHoles);
         for (int t = 1; t <= n; ++t) {
+            const int hole_line = r.line_number();
             r.begin();
             r.get(d.hol(ini, t, holetype), "hole type");
             r.get(d.hol(ini, t, holex), "hole x");
@@ -31,6 +36,13 @@ void read_holes(FreeReader& r, Design& d) {
             r.get(d.hol(ini, t, holeround), "hole corner radius");
             r.get(d.hol(ini, t, holefield8), "hole value 8");
             r.end();
+            // The place, sizes, angle and corner of the hole; its type may be any number.
+            const std::pair<int, const char*> measures[] = {{holex, "hole x"},           {holey, "hole y"},
+                                                            {holesizea, "hole size a"}, {holesizeb, "hole size b"},
+                                                            {holeangle, "hole angle"},  {holeround, "hole corner radius"}};
+            for (const auto& [c, item] : measures)
+                check_real_range(r, hole_line, "04", "hole " + std::to_string(t) + ": " + item, d.hol(ini, t, c),
+                                 -kMaxMeasure, kMaxMeasure, "per cent, cm or degrees");
             d.hol(ini, t, holecount) = n;
         }
         for (int k = ini; k <= fin; ++k) {
@@ -58,7 +70,9 @@ void read_skin_tension(FreeReader& r, Design& d) {
             check_real_range(r, line, "05", "row " + std::to_string(k) + ": " + names[c - 1], d.skintens(k, c),
                              -kMaxMeasure, kMaxMeasure, "per cent");
     }
+    const int shift_line = r.line_number();
     d.vr1shift = read_real(r, "type-1 internal rib shift");
+    check_real_range(r, shift_line, "05", "type-1 internal rib shift", d.vr1shift, -kMaxMeasure, kMaxMeasure, "cm");
     d.vr1shift4 = f32(d.vr1shift);
     d.adjustment_seam_line = r.line_number();
     r.begin();
