@@ -62,8 +62,8 @@ inline std::string dxf_fault(std::string_view name, std::string_view text, bool 
 }
 
 // The first NaN, or run of asterisks standing for a number, of a text output ("" when there is
-// none). A run of asterisks that the geometry file holds as an item of its own (a brand, a title)
-// may be echoed and is no lost number.
+// none). A word holding NaN, or a run of asterisks, that the geometry file holds as an item of its
+// own (a brand, a wing name, a title) may be echoed and is no lost number.
 inline std::string text_fault(std::string_view name, std::string_view text, const std::unordered_set<std::string>& echoed,
                               bool asterisks) {
     if (text.find("NaN") == std::string_view::npos && (!asterisks || text.find("**") == std::string_view::npos)) return {};
@@ -73,14 +73,14 @@ inline std::string text_fault(std::string_view name, std::string_view text, cons
         if (end == std::string_view::npos) end = text.size();
         const std::string_view l = text.substr(pos, end - pos);
         ++line;
-        if (l.find("NaN") != std::string_view::npos)
-            return std::string(name) + ":" + std::to_string(line) + ": NaN in \"" + std::string(trim(l)) + "\"";
         std::size_t t = 0;
         while (t < l.size()) {
             while (t < l.size() && (l[t] == ' ' || l[t] == '\t' || l[t] == '\r')) ++t;
             std::size_t u = t;
             while (u < l.size() && l[u] != ' ' && l[u] != '\t' && l[u] != '\r') ++u;
             const std::string_view tok = l.substr(t, u - t);
+            if (tok.find("NaN") != std::string_view::npos && echoed.count(std::string(tok)) == 0)
+                return std::string(name) + ":" + std::to_string(line) + ": NaN in \"" + std::string(trim(l)) + "\"";
             if (asterisks && all_asterisks(tok) && echoed.count(std::string(tok)) == 0)
                 return std::string(name) + ":" + std::to_string(line) + ": asterisks in \"" + std::string(trim(l)) + "\"";
             t = u;
@@ -106,7 +106,9 @@ inline std::string unsound_output(std::string_view geometry, std::string_view pl
         while (u < geometry.size() && geometry[u] != ' ' && geometry[u] != '\t' && geometry[u] != '\n' &&
                geometry[u] != '\r' && geometry[u] != ',' && geometry[u] != '\'' && geometry[u] != '"')
             ++u;
-        if (u > t && detail::all_asterisks(geometry.substr(t, u - t))) echoed.insert(std::string(geometry.substr(t, u - t)));
+        const std::string_view item = geometry.substr(t, u - t);
+        if (u > t && (detail::all_asterisks(item) || item.find("NaN") != std::string_view::npos))
+            echoed.insert(std::string(item));
         t = u;
     }
     std::string f = detail::dxf_fault("zephyrcanopus.dxf", plan, asterisks);

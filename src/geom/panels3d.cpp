@@ -258,17 +258,34 @@ void panels3d(int jrib, const Table2<double>& /*rib*/, const Table2<int>& airpts
 
     // Local frame: origin at the leading-edge point, n the cell normal, t towards the last contour
     // point, m = n x t. A contour without a point at the airfoil's origin has no frame: its local
-    // sections stay as they are.
+    // sections stay as they are. An intrados that ends back at the leading edge gives t no direction: t then runs to the
+    // first point, the extrados end of the same trailing edge; a contour whose two ends both lie
+    // at the leading edge is shaped as a cell without balloon.
     if (np6 < 1) return;
     P3 o, f, e, gp;
     get3(u, v, w, r, np6, midcell3d, o);
     pointp3d(o, ca, cb, cc, 50.0, f);
+    auto distance_to_o = [&o](const P3& q) {
+        return std::sqrt((q[0] - o[0]) * (q[0] - o[0]) + (q[1] - o[1]) * (q[1] - o[1]) + (q[2] - o[2]) * (q[2] - o[2]));
+    };
+    auto off_o = [&o](const P3& q, double l) {
+        const double size = std::max({std::fabs(o[0]), std::fabs(o[1]), std::fabs(o[2]), std::fabs(q[0]),
+                                      std::fabs(q[1]), std::fabs(q[2]), 1.0});
+        return l > 1e-12 * size;
+    };
     get3(u, v, w, r, np1, midcell3d, e);
+    double el = distance_to_o(e);
+    if (!off_o(e, el)) {
+        get3(u, v, w, r, 1, midcell3d, e);
+        el = distance_to_o(e);
+        if (!off_o(e, el)) {
+            shape_flat_cell(r, np1, np6, u, v, w, airpts, hautok);
+            return;
+        }
+    }
     double fa, fb, fc, fd;
     planeby123(o, f, e, fa, fb, fc, fd);
     pointp3d(o, fa, fb, fc, 50.0, gp);
-    const double el = std::sqrt((e[0] - o[0]) * (e[0] - o[0]) + (e[1] - o[1]) * (e[1] - o[1]) +
-                                (e[2] - o[2]) * (e[2] - o[2]));
     P3 n, t, m;
     for (int k = 0; k < 3; ++k) {
         n[k] = (f[k] - o[k]) / 50.0;

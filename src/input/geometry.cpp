@@ -1,7 +1,8 @@
 #include "input/geometry.h"
 
-#include "format/record.h"
+#include <charconv>
 
+#include "format/record.h"
 
 namespace zcp {
 
@@ -9,6 +10,16 @@ void check_range(const FreeReader& r, int line, const char* section, const char*
     if (value < lo || value > hi)
         r.fail(line, std::string("section ") + section + ": " + item + " = " + std::to_string(value) +
                          " lies outside " + std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+void check_real_range(const FreeReader& r, int line, const char* section, const std::string& item, double value, double lo,
+                      double hi, const char* what) {
+    if (value >= lo && value <= hi) return;
+    char b[48];
+    const char* end = std::to_chars(b, b + sizeof b, value).ptr;  // the shortest text that reads back
+    r.fail(line, std::string("section ") + section + ": " + item + " = " + std::string(b, static_cast<std::size_t>(end - b)) +
+                     " lies outside " + std::to_string(static_cast<long long>(lo)) + ".." +
+                     std::to_string(static_cast<long long>(hi)) + " (" + what + ")");
 }
 
 void check_chord(const FreeReader& r, int line, const char* section, const Design& d, int i) {

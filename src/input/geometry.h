@@ -30,6 +30,14 @@ double read_real(FreeReader& r, const char* item);
 int read_count(FreeReader& r, const char* section, const char* item, int hi);
 
 void check_range(const FreeReader& r, int line, const char* section, const char* item, int value, int lo, int hi);
+// The largest magnitude of a length (cm, 10 km) or of a value in per cent the wing may take: far
+// beyond any wing, and far below the values whose squares and turned points no longer hold their
+// digits.
+inline constexpr double kMaxMeasure = 1.0e6;
+
+// The same for a real value within the whole numbers lo..hi; `what` says what the value measures.
+void check_real_range(const FreeReader& r, int line, const char* section, const std::string& item, double value, double lo,
+                      double hi, const char* what);
 // Ends the run when rib i's chord (trailing edge y minus leading edge y, as stored) is not positive.
 void check_chord(const FreeReader& r, int line, const char* section, const Design& d, int i);
 

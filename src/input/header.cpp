@@ -11,7 +11,9 @@ void read_header(FreeReader& r, Design& d) {
     r.skip();
     r.begin(); r.get(d.model, 50, "model"); r.end();
     r.skip();
+    const int scale_line = r.line_number();
     r.begin(); r.get(d.sheetscale, "layout factor"); r.end();
+    check_real_range(r, scale_line, "header", "layout factor", d.sheetscale, -kMaxMeasure, kMaxMeasure, "a factor");
     r.skip();
     r.begin(); r.get(d.wingscale, "wing scale"); r.end();
     r.skip();

@@ -1,4 +1,8 @@
 #include "input/geometry.h"
+
+#include <string>
+#include <utility>
+
 #include "format/record.h"
 
 namespace zcp {
@@ -6,8 +10,10 @@ namespace zcp {
 namespace {
 
 // Planform and vault, one line per rib; scales the wing lengths and derives the chord. A rib whose
-// trailing edge does not lie behind its leading edge has no chord to carry an airfoil: the run
-// ends naming it rather than drawing ribs, panels and lines of no size.
+// trailing edge does not lie behind its leading edge has no chord to carry an airfoil, and a washin
+// pivot beyond two chords of the leading edge no place on the rib, and a length beyond 10 km no
+// place on a plan: the run ends naming it rather than drawing ribs, panels and lines of no size or
+// of no shape.
 void read_planform(FreeReader& r, Design& d) {
     const double small = f32(0.01);
     for (int i = 1; i <= d.nhalfribs; ++i) {
@@ -23,10 +29,20 @@ void read_planform(FreeReader& r, Design& d) {
         r.get(d.rib(i, washpivot), "washin pivot");
         r.get(d.rib(i, washininput), "washin");
         r.end();
+        // The rib turns by its washin about the pivot: a pivot far off the rib moves the whole rib
+        // by its distance and rounds its points onto each other.
+        check_real_range(r, line, "01", "rib " + std::to_string(i) + ": washin pivot", d.rib(i, washpivot), -200.0, 200.0,
+                         "per cent of the chord from the leading edge");
         if (d.rib(i, washpivot) == 0.0) d.rib(i, washpivot) = small;
         if (i == 1 && d.rib(1, vaultx) == 0.0) d.rib(1, vaultx) = small;
         d.xrib1 = f32(d.rib(1, planx));
-        for (int c : {planx, planyle, planyte, vaultx, vaultz}) d.rib(i, c) = d.rib(i, c) * d.wingscale;
+        const std::string rib = "rib " + std::to_string(i) + ": ";
+        const std::pair<int, const char*> lengths[] = {
+            {planx, "planform x"}, {planyle, "leading edge y"}, {planyte, "trailing edge y"}, {vaultx, "vault x"}, {vaultz, "vault z"}};
+        for (const auto& [c, item] : lengths) {
+            d.rib(i, c) = d.rib(i, c) * d.wingscale;
+            check_real_range(r, line, "01", rib + item, d.rib(i, c), -kMaxMeasure, kMaxMeasure, "cm, after the wing scale");
+        }
         d.rib(i, chord) = d.rib(i, planyte) - d.rib(i, planyle);
         check_chord(r, line, "01", d, i);
     }
@@ -58,6 +74,7 @@ void compute_washin(Design& d) {
 void read_airfoils(FreeReader& r, Design& d) {
     r.skip(4);
     for (int i = 1; i <= d.nhalfribs; ++i) {
+        const int line = r.line_number();
         r.begin();
         r.get(d.rib(i, ribnum), "rib number");
         r.get_whole(d.airfname(i), 50, "airfoil file name");
@@ -68,6 +85,8 @@ void read_airfoils(FreeReader& r, Design& d) {
         r.get(d.rib(i, relweight), "relative weight");
         r.get(d.rib(i, minirib), "mini-rib");
         r.end();
+        check_real_range(r, line, "02", "rib " + std::to_string(i) + ": vertical offset", d.rib(i, vertoffset), -kMaxMeasure,
+                         kMaxMeasure, "cm");
     }
 }
 

@@ -1,4 +1,8 @@
 #include "input/geometry.h"
+
+#include <string>
+#include <utility>
+
 #include "format/record.h"
 
 namespace zcp {
@@ -21,6 +25,7 @@ void read_holes(FreeReader& r, Design& d) {
         const int n = read_int(r, "number of holes");
         check_range(r, line, "04", "number of holes", n, 0, kMaxHoles);
         for (int t = 1; t <= n; ++t) {
+            const int hole_line = r.line_number();
             r.begin();
             r.get(d.hol(ini, t, holetype), "hole type");
             r.get(d.hol(ini, t, holex), "hole x");
@@ -31,6 +36,13 @@ void read_holes(FreeReader& r, Design& d) {
             r.get(d.hol(ini, t, holeround), "hole corner radius");
             r.get(d.hol(ini, t, holefield8), "hole value 8");
             r.end();
+            // The place, sizes, angle and corner of the hole; its type may be any number.
+            const std::pair<int, const char*> measures[] = {{holex, "hole x"},           {holey, "hole y"},
+                                                            {holesizea, "hole size a"}, {holesizeb, "hole size b"},
+                                                            {holeangle, "hole angle"},  {holeround, "hole corner radius"}};
+            for (const auto& [c, item] : measures)
+                check_real_range(r, hole_line, "04", "hole " + std::to_string(t) + ": " + item, d.hol(ini, t, c),
+                                 -kMaxMeasure, kMaxMeasure, "per cent, cm or degrees");
             d.hol(ini, t, holecount) = n;
         }
         for (int k = ini; k <= fin; ++k) {
@@ -47,37 +59,68 @@ void read_holes(FreeReader& r, Design& d) {
 
 void read_skin_tension(FreeReader& r, Design& d) {
     r.skip(4);
+    static const char* const names[4] = {"extrados position", "extrados extra width", "intrados position",
+                                         "intrados extra width"};
     for (int k = 1; k <= 6; ++k) {
+        const int line = r.line_number();
         r.begin();
         for (int c = 1; c <= 4; ++c) r.get(d.skintens(k, c), "skin tension value");
         r.end();
+        for (int c = 1; c <= 4; ++c)
+            check_real_range(r, line, "05", "row " + std::to_string(k) + ": " + names[c - 1], d.skintens(k, c),
+                             -kMaxMeasure, kMaxMeasure, "per cent");
     }
+    const int shift_line = r.line_number();
     d.vr1shift = read_real(r, "type-1 internal rib shift");
+    check_real_range(r, shift_line, "05", "type-1 internal rib shift", d.vr1shift, -kMaxMeasure, kMaxMeasure, "cm");
     d.vr1shift4 = f32(d.vr1shift);
     d.adjustment_seam_line = r.line_number();
     r.begin();
     r.get(d.ndif, "points of the adjustment seam");
     r.get(d.ndifscale, "adjustment scale");
     r.end();
+    check_real_range(r, d.adjustment_seam_line, "05", "adjustment scale", d.ndifscale, -kMaxMeasure, kMaxMeasure,
+                     "a factor");
 }
 
 void read_sewing(FreeReader& r, Design& d) {
     r.skip(3);
+    const int ext_line = r.line_number();
     r.begin(); r.get(d.sewext, "extrados allowance"); r.get(d.sewextle, "extrados leading-edge allowance");
     r.get(d.sewextte, "extrados trailing-edge allowance"); r.end();
+    const int int_line = r.line_number();
     r.begin(); r.get(d.sewint, "intrados allowance"); r.get(d.sewintle, "intrados leading-edge allowance");
     r.get(d.sewintte, "intrados trailing-edge allowance"); r.end();
+    const int rib_line = r.line_number();
     d.sewrib = read_real(r, "rib allowance");
+    const int vrib_line = r.line_number();
     d.sewvrib = read_real(r, "internal rib allowance");
+    const struct {
+        int line;
+        const char* item;
+        double value;
+    } allowances[] = {{ext_line, "extrados allowance", d.sewext},
+                      {ext_line, "extrados leading-edge allowance", d.sewextle},
+                      {ext_line, "extrados trailing-edge allowance", d.sewextte},
+                      {int_line, "intrados allowance", d.sewint},
+                      {int_line, "intrados leading-edge allowance", d.sewintle},
+                      {int_line, "intrados trailing-edge allowance", d.sewintte},
+                      {rib_line, "rib allowance", d.sewrib},
+                      {vrib_line, "internal rib allowance", d.sewvrib}};
+    for (const auto& a : allowances) check_real_range(r, a.line, "06", a.item, a.value, -kMaxMeasure, kMaxMeasure, "mm");
 }
 
 void read_marks(FreeReader& r, Design& d) {
     r.skip(3);
+    const int line = r.line_number();
     r.begin();
     r.get(d.markdist, "distance between marks");
     r.get(d.marksize, "mark size");
     r.get(d.markinset, "mark inset");
     r.end();
+    check_real_range(r, line, "07", "distance between marks", d.markdist, -kMaxMeasure, kMaxMeasure, "cm");
+    check_real_range(r, line, "07", "mark size", d.marksize, -kMaxMeasure, kMaxMeasure, "cm");
+    check_real_range(r, line, "07", "mark inset", d.markinset, -kMaxMeasure, kMaxMeasure, "cm");
 }
 
 // Section 08: each value on its own line, a free line between consecutive values.
@@ -85,15 +128,25 @@ void read_calage(FreeReader& r, Design& d) {
     r.skip(4);
     d.glideratio = read_real(r, "glide ratio");
     r.skip();
+    int line = r.line_number();
     d.cpperc = read_real(r, "centre of pressure");
+    check_real_range(r, line, "08", "centre of pressure", d.cpperc, -kMaxMeasure, kMaxMeasure, "per cent");
     r.skip();
+    line = r.line_number();
     d.calageperc = read_real(r, "karabiner position");
+    check_real_range(r, line, "08", "karabiner position", d.calageperc, -kMaxMeasure, kMaxMeasure, "per cent");
     r.skip();
+    line = r.line_number();
     d.riserlen = read_real(r, "risers length");
+    check_real_range(r, line, "08", "risers length", d.riserlen, -kMaxMeasure, kMaxMeasure, "cm");
     r.skip();
+    line = r.line_number();
     d.lineheight = read_real(r, "line height") * d.wingscale;
+    check_real_range(r, line, "08", "line height", d.lineheight, -kMaxMeasure, kMaxMeasure, "cm, after the wing scale");
     r.skip();
+    line = r.line_number();
     d.karadist = read_real(r, "distance between karabiners");
+    check_real_range(r, line, "08", "distance between karabiners", d.karadist, -kMaxMeasure, kMaxMeasure, "cm");
 }
 
 void read_ramifications(FreeReader& r, Design& d) {
@@ -140,6 +193,9 @@ void read_internal_ribs(FreeReader& r, Design& d) {
         line = rowline[static_cast<std::size_t>(k)];
         for (int c = 15; c <= 20; ++c) d.hvribs(k, c) = 0;
         const double t = d.hvribs(k, 2);
+        const int n = (t == 6.0 || t == 16.0) ? 12 : 10;
+        double as_read[13] = {};
+        for (int c = 3; c <= n; ++c) as_read[c] = d.hvribs(k, c);
         auto scale = [&](int c) { d.hvribs(k, c) = d.hvribs(k, c) * d.wingscale; };
         if (t == 1.0) scale(7);
         if (t == 2.0 || t == 4.0) scale(7), scale(8);
@@ -197,6 +253,11 @@ void read_internal_ribs(FreeReader& r, Design& d) {
             d.hvribs(k, 12) = ch(trunc_int(d.hvribs(k, 8))) * d.hvribs(k, 12) / 100;
             d.hvribs(k, 2) = 6;
         }
+        // Past the checks of the ribs the row names: rib numbers, positions and heights in per
+        // cent, widths and lengths in cm.
+        for (int c = 3; c <= n; ++c)
+            check_real_range(r, line, "12", "row " + std::to_string(k) + ": column " + std::to_string(c), as_read[c],
+                             -kMaxMeasure, kMaxMeasure, "cm or per cent");
     }
 }
 

@@ -1,4 +1,8 @@
 #include "input/geometry.h"
+
+#include <string>
+#include <utility>
+
 #include "format/record.h"
 
 namespace zcp {
@@ -74,6 +78,7 @@ void read_mark_types(FreeReader& r, Design& d) {
     MarkTypes& m = d.markstypes;
     std::string label;
     for (int k = 1; k <= n; ++k) {
+        const int line = r.line_number();
         r.begin();
         r.get(label, 50, "mark label");
         r.get(m.typm1(k), "mark type 1");
@@ -83,6 +88,11 @@ void read_mark_types(FreeReader& r, Design& d) {
         r.get(m.typm5(k), "mark type 5");
         r.get(m.typm6(k), "mark type 6");
         r.end();
+        // The sizes of the two mark forms, in cm.
+        const std::pair<int, double> sizes[4] = {{2, m.typm2(k)}, {3, m.typm3(k)}, {5, m.typm5(k)}, {6, m.typm6(k)}};
+        for (const auto& [c, value] : sizes)
+            check_real_range(r, line, "20", "row " + std::to_string(k) + ": mark type " + std::to_string(c), value,
+                             -kMaxMeasure, kMaxMeasure, "cm");
     }
 }
 

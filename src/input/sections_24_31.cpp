@@ -97,9 +97,13 @@ void read_calage_variation(FreeReader& r, Design& d) {
     int line = r.line_number();
     d.nrisers = read_int(r, "number of risers");
     check_range(r, line, "28", "number of risers", d.nrisers, 2, 4);
+    line = r.line_number();
     r.begin();
     for (int k = 1; k <= 6; ++k) r.get(d.riserpos(k), "riser position");
     r.end();
+    for (int k = 1; k <= 6; ++k)
+        check_real_range(r, line, "28", "riser position " + std::to_string(k), d.riserpos(k), -kMaxMeasure, kMaxMeasure,
+                         "per cent");
     line = r.line_number();
     r.begin();
     r.get(d.speedmax, "speed system angle");
@@ -222,10 +226,14 @@ void read_new_skin_tension(FreeReader& r, Design& d) {
             for (int o = 1; o <= n; ++o) {
                 int dummy = 0;
                 double row[4] = {0, 0, 0, 0};
+                const int row_line = r.line_number();
                 r.begin();
                 r.get(dummy, "row number");
                 for (double& x : row) r.get(x, "skin tension value");
                 r.end();
+                for (int c = 0; c < 4; ++c)
+                    check_real_range(r, row_line, "31", "row " + std::to_string(o) + ": value " + std::to_string(c + 1),
+                                     row[c], -kMaxMeasure, kMaxMeasure, "per cent");
                 for (int h = first; h <= last; ++h)
                     for (int c = 1; c <= 4; ++c) d.skinnew(h, o, c) = row[c - 1];
             }

@@ -51,7 +51,13 @@ void write_report_head(Design& d, std::string& out) {
     d.flatspan = 2.0 * d.rib(m, planx) / 100.0;
     const double projspan = 2.0 * d.rib(m, vaultx) / 100.0;
     d.flatar = d.flatspan * d.flatspan / d.flatarea;
-    const double projar = projspan * projspan / projarea;
+    // A tip on the centre line in the front view leaves the wing no projected span: every ratio of
+    // that span is 0, also over a projected area or a length that is 0 with it (a ratio over
+    // a zero length otherwise keeps its infinity).
+    auto of_projspan = [projspan](double numerator, double denominator) {
+        return projspan == 0.0 ? 0.0 : numerator / denominator;
+    };
+    const double projar = of_projspan(projspan * projspan, projarea);
     const double arrow = d.wingscale * (d.rib(m, vaultz) - d.rib(1, vaultz)) / 100.0;
     const double halfspan = 0.5 * projspan * 100.0;
     const double drop = d.lineheight - d.wingscale * d.rib(m, vaultz);
@@ -71,11 +77,11 @@ void write_report_head(Design& d, std::string& out) {
     empty(out);
     r.A("More geometric parameters:").nl();
     r.A("Vault arrow = ").X(1).F(arrow, 5, 2).A(" m").nl();
-    r.A("Proj_span/arrow = ").X(1).F(projspan / arrow, 5, 2).nl();
+    r.A("Proj_span/arrow = ").X(1).F(of_projspan(projspan, arrow), 5, 2).nl();
     r.A("Line heigth (included risers) = ").X(1).F((d.lineheight + d.riserlen) / 100.0, 5, 2).A(" m").nl();
-    r.A("Proj_span/Line_heigth = ").X(1).F(100.0 * projspan / d.lineheight, 5, 2).nl();
+    r.A("Proj_span/Line_heigth = ").X(1).F(of_projspan(100.0 * projspan, d.lineheight), 5, 2).nl();
     r.A("Karabiners - wingtip = ").X(1).F(karatip, 5, 2).A(" m").nl();
-    r.A("Proj_span/(Karabiners - wingtip) = ").X(1).F(projspan / karatip, 5, 2).nl();
+    r.A("Proj_span/(Karabiners - wingtip) = ").X(1).F(of_projspan(projspan, karatip), 5, 2).nl();
     empty(out);
     r.A("Wing type is: ").A(d.wingtype.substr(0, 2)).nl();
     empty(out);

@@ -70,4 +70,25 @@ TEST(FuzzFindings, EveryInputEndsTheRunCleanly) {
     }
 }
 
+// The check of the outputs: a NaN or a run of asterisks is a lost number, unless the geometry
+// file holds that word as an item of its own and the report echoes it (a wing name).
+TEST(OutputCheck, LostNumbersAndEchoedWords) {
+    const struct {
+        const char* geometry;
+        const char* report;
+        const char* fault;
+    } cases[] = {
+        {"'Wing geoNaNmetry'\n", " Parachute model: Wing geoNaNmetry\n", ""},
+        {"'Wing geometry'\n", " Parachute model: Wing geoNaNmetry\n", "zcp-out.txt:1: NaN in \"Parachute model: Wing geoNaNmetry\"\n"},
+        {"'Wing NaN'\n", " Projected A/R =   NaN\n", ""},
+        {"'Wing'\n", " Projected A/R =   NaN\n", "zcp-out.txt:1: NaN in \"Projected A/R =   NaN\"\n"},
+        {"*** title\n", " ***\n", ""},
+        {"title\n", " L =  ****\n", "zcp-out.txt:1: asterisks in \"L =  ****\"\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string f = zcp_fuzz::unsound_output(c.geometry, "", "", c.report, "");
+        EXPECT_EQ(f.empty() ? "" : f + "\n", c.fault) << c.report;
+    }
+}
+
 }  // namespace

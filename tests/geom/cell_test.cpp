@@ -188,6 +188,39 @@ TEST(Panels3d, FlattenedAirfoilsGiveAFiniteCellWithoutBalloon) {
     EXPECT_EQ(d->zinf(1, easecutint), 0.0);
 }
 
+// An airfoil whose last intrados point lies back at the nose (a trailing edge typed as 0 0): the
+// frame's chord runs to point 1, the extrados end of the same trailing edge, and the local sections
+// are those of the closed contour. With point 1 at the nose as well, no end gives a chord: the cell
+// is shaped without balloon, finite everywhere.
+TEST(Panels3d, ContourEndingAtTheNoseKeepsItsFrame) {
+    auto ref = std::make_unique<Design>();
+    cell(*ref, [](int) { return 51.0; });
+    balloon(*ref, 1);
+    for (const bool both_ends : {false, true}) {
+        auto d = std::make_unique<Design>();
+        cell(*d, [](int) { return 51.0; });
+        for (int r = 0; r <= 1; ++r)
+            for (const int j : {1, np1}) {
+                if (j == 1 && !both_ends) continue;
+                d->v(r, j, skin3d) = d->v(r, np6, skin3d);
+                d->w(r, j, skin3d) = d->w(r, np6, skin3d);
+            }
+        balloon(*d, 1);
+        for (int j = 1; j <= np1; ++j) {
+            for (int l : {midcell3d, bulge3d, normalpts, midcellloc, bulgeloc})
+                for (const Table3<double>* t : {&d->u, &d->v, &d->w})
+                    EXPECT_TRUE(std::isfinite((*t)(1, j, l))) << both_ends << " point " << j;
+            if (both_ends || j == np1) continue;
+            EXPECT_NEAR(d->u(1, j, midcellloc), ref->u(1, j, midcellloc), 1e-9) << j;
+            EXPECT_NEAR(d->v(1, j, midcellloc), ref->v(1, j, midcellloc), 1e-9) << j;
+            EXPECT_NEAR(d->w(1, j, midcellloc), ref->w(1, j, midcellloc), 1e-9) << j;
+        }
+        if (both_ends) {
+            for (int j = 1; j <= np1; ++j) EXPECT_EQ(d->hautok(1, j), 0.0) << j;
+        }
+    }
+}
+
 TEST(Panels3d, WiderPanelBulgesOutward) {
     auto d = std::make_unique<Design>();
     cell(*d, [](int) { return 51.0; });

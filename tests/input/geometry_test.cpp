@@ -517,6 +517,48 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
         {&GeometryText::wingtype, "x\x01 0", "x\x01 0", "section header: wing type \"x\\x01\" is none of \"ds\", \"ss\" and \"pc\""},
         {&GeometryText::s02, "1 " + long_name + ".txt 2 10 1 0 1 0\n2 b.dat 2 10 1 0 1 0\n3 c.dat 2 10 1 0 1 0\n",
          ".txt 2 10", "section 02: airfoil file name \"" + long_name.substr(0, 40) + "...\" has 55 characters, more than its field of 50"},
+        // A washin pivot far off the rib: within two chords of the leading edge, as airfoil points.
+        {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 240 50 0 0 2.2222222222222222e57 0.5\n3 100 20 230 100 0 0 25 1\n",
+         "2 50 10", "section 01: rib 2: washin pivot = 2.2222222222222223e+57 lies outside -200..200 (per cent of the chord from the leading edge)"},
+        {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 240 50 0 0 25 0.5\n3 100 20 230 100 0 0 -200.5 1\n",
+         "3 100 20", "section 01: rib 3: washin pivot = -200.5 lies outside -200..200 (per cent of the chord from the leading edge)"},
+        // Lengths beyond 10 km, checked as the stages take them (scaled where the wing scale applies).
+        {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 1e50 50 0 0 25 0.5\n3 100 20 230 100 0 0 25 1\n", "2 50 10",
+         "section 01: rib 2: trailing edge y = 1e+50 lies outside -1000000..1000000 (cm, after the wing scale)"},
+        {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 240 50 0 0 25 0.5\n3 100 20 230 100 -1000000.5 0 25 1\n", "3 100 20",
+         "section 01: rib 3: vault z = -1000000.5 lies outside -1000000..1000000 (cm, after the wing scale)"},
+        {&GeometryText::s08, "8.5\nfree\n25\nfree\n30\nfree\n45\nfree\n650\nfree\n1e155\n", "1e155",
+         "section 08: distance between karabiners = 1e+155 lies outside -1000000..1000000 (cm)"},
+        {&GeometryText::s08, "8.5\nfree\n25\nfree\n30\nfree\n1e300\nfree\n650\nfree\n40\n", "1e300",
+         "section 08: risers length = 1e+300 lies outside -1000000..1000000 (cm)"},
+        // Skin tension and internal-rib values run wild (per cent of a width, cm, rib numbers).
+        {&GeometryText::s05, "0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n50 7.7e108 85 0\n0 0 0 0\n0.5\n0 1.0\n", "50 7.7e108",
+         "section 05: row 5: extrados extra width = 7.7e+108 lies outside -1000000..1000000 (per cent)"},
+        {&GeometryText::s05, "0 0 0 0\n0 0 0 0\n0 0 0 -1000001\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0.5\n0 1.0\n", "0 0 0 -1000001",
+         "section 05: row 3: intrados extra width = -1000001 lies outside -1000000..1000000 (per cent)"},
+        {&GeometryText::s12, "2\n10 20\n1 1 2 1 3 1 7 0 0 0\n2 6 2 40 6.7e66 5 5 3 40 50 5 5\n", "2 6 2 40",
+         "section 12: row 2: column 5 = 6.7e+66 lies outside -1000000..1000000 (cm or per cent)"},
+        // Offsets, allowances, marks and calage positions beyond a million of their units.
+        {&GeometryText::s02, "1 a.dat 2 10 1 0 1 0\n2 b.dat 2 10 1 1e300 1 0\n3 c.dat 2 10 1 0 1 0\n", "2 b.dat",
+         "section 02: rib 2: vertical offset = 1e+300 lies outside -1000000..1000000 (cm)"},
+        {&GeometryText::s05, "0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0.5\n1000 1e300\n", "1000 1e300",
+         "section 05: adjustment scale = 1e+300 lies outside -1000000..1000000 (a factor)"},
+        {&GeometryText::s06, "8 10 12\n7 -2e6 11\n6\n5\n", "7 -2e6 11",
+         "section 06: intrados leading-edge allowance = -2e+06 lies outside -1000000..1000000 (mm)"},
+        {&GeometryText::s06, "8 10 12\n7 9 11\n6\n5e10\n", "5e10", "section 06: internal rib allowance = 5e+10 lies outside -1000000..1000000 (mm)"},
+        {&GeometryText::s07, "5 1e300 0.5\n", "5 1e300", "section 07: mark size = 1e+300 lies outside -1000000..1000000 (cm)"},
+        {&GeometryText::s08, "8.5\nfree\n1e300\nfree\n30\nfree\n45\nfree\n650\nfree\n40\n", "1e300",
+         "section 08: centre of pressure = 1e+300 lies outside -1000000..1000000 (per cent)"},
+        {&GeometryText::s20, "1\npoints 1 4 0 2 3 -1e300\n", "points 1", "section 20: row 1: mark type 6 = -1e+300 lies outside -1000000..1000000 (cm)"},
+        {&GeometryText::sheetscale, "1e300", "1e300", "section header: layout factor = 1e+300 lies outside -1000000..1000000 (a factor)"},
+        {&GeometryText::s04, "1\n1\n2\n1\n3 62 0.1 1e300 4 0 1 0\n", "3 62 0.1",
+         "section 04: hole 1: hole size a = 1e+300 lies outside -1000000..1000000 (per cent, cm or degrees)"},
+        {&GeometryText::s05, "0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n-1e300\n0 1.0\n", "-1e300",
+         "section 05: type-1 internal rib shift = -1e+300 lies outside -1000000..1000000 (cm)"},
+        {&GeometryText::s28, "1\n3\n10 1e300 70 0 0 0\n5 10 3 6\n", "10 1e300",
+         "section 28: riser position 2 = 1e+300 lies outside -1000000..1000000 (per cent)"},
+        {&GeometryText::s31, "1\n1\nfree\n1 1 3 2 1\n1 0 1.2 0 0.4\n2 100 1e300 100 0\n", "2 100 1e300",
+         "section 31: row 2: value 2 = 1e+300 lies outside -1000000..1000000 (per cent)"},
         {&GeometryText::s07, "5 x 0.5\n", "5 x 0.5", "section 07: expected a number (mark size), found \"x\""},
         {&GeometryText::s28, "1\n5\n9 30 54 77 0 0\n5 10 3 6\n", "5\n9 30", "section 28: number of risers = 5 lies outside 2..4"},
         {&GeometryText::s28, "1\n1\n9 30 54 77 0 0\n5 10 3 6\n", "1\n9 30", "section 28: number of risers = 1 lies outside 2..4"},
@@ -531,12 +573,26 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
         const std::string text = g.str();
         EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(line_of(text, c.line_text)) + ": " + c.message);
     }
+    // The wing scale multiplies the lengths before they are checked.
+    {
+        GeometryText g;
+        g.wingscale = "1e4";
+        g.s01 = "1 0 0 25 0 0 0 25 0\n2 50 1 24 50 0 0 25 0.5\n3 100.5 2 23 100 0 0 25 1\n";
+        EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(line_of(g.str(), "3 100.5 2 ")) +
+                                   ": section 01: rib 3: planform x = 1005000 lies outside -1000000..1000000 (cm, after the wing scale)");
+    }
     // The largest values that pass.
     GeometryText g;
+    g.s01 = "1 0 0 250 0 0 0 -200 0\n2 50 10 240 50 0 0 200 0.5\n3 100 20 1e6 100 -1e6 0 25 1\n";
+    g.s08 = "8.5\nfree\n25\nfree\n30\nfree\n1e6\nfree\n-1e6\nfree\n1e6\n";
     g.s28 = "1\n4\n9 30 54 77 0 0\n5 98 3 0\n";
     g.s02 = "1 " + std::string(46, 'a') + ".txt 2 10 1 0 1 0\n2 b.dat 2 10 1 0 1 0\n3 c.dat 2 10 1 0 1 0\n";
     auto d = read(g);
     EXPECT_EQ(d->nspeed, 98);
+    EXPECT_EQ(d->rib(1, washpivot), -200.0);
+    EXPECT_EQ(d->rib(2, washpivot), 200.0);
+    EXPECT_EQ(d->rib(3, planyte), 1e6);
+    EXPECT_EQ(d->lineheight, -1e6);
     EXPECT_EQ(d->airfname(1), std::string(46, 'a') + ".txt");
 }
 

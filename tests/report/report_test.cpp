@@ -406,6 +406,35 @@ TEST(ReportSections, CentreCellAndRibTable) {
     EXPECT_NE(out.find("\nVault arrow =   0.20 m\n"), std::string::npos);
 }
 
+// A tip on the centre line in the front view (vault x 0, every chord equal): no projected span and
+// no projected area. The ratios of the span are 0, over the zero area and over a zero arrow too;
+// with a span, a zero arrow keeps its infinity.
+TEST(ReportSections, WingWithoutProjectedSpan) {
+    for (const double tip : {0.0, 100.0}) {
+        auto d = blank_design();
+        d->nhalfribs = 2;
+        d->wingtype = "pc";
+        d->rib(2, planx) = 150.0;
+        for (int i = 1; i <= 2; ++i) d->rib(i, planyte) = d->rib(i, chord) = 250.0;
+        d->rib(2, vaultx) = tip;
+        d->lineheight = 0.0;
+        std::string out;
+        write_report_head(*d, out);
+        if (tip == 0.0) {
+            EXPECT_NE(out.find("\nProjected area =   0.00 m2    0.0 ft2\nProjected span =   0.00 m     0.0 ft\n"
+                               "Projected A/R =  0.00\n"),
+                      std::string::npos) << out;
+            EXPECT_NE(out.find("\nProj_span/arrow =   0.00\n"), std::string::npos);
+            EXPECT_NE(out.find("\nProj_span/Line_heigth =   0.00\n"), std::string::npos);
+            EXPECT_NE(out.find("\nProj_span/(Karabiners - wingtip) =   0.00\n"), std::string::npos);
+        } else {
+            EXPECT_NE(out.find("\nProjected A/R =  0.80\n"), std::string::npos) << out;
+            EXPECT_NE(out.find("\nProj_span/arrow =    Inf\nLine heigth"), std::string::npos) << out;
+        }
+        EXPECT_EQ(out.find("NaN"), std::string::npos) << out;
+    }
+}
+
 // Sections 8 and 9: rods only with a rod mode, a group whose first rib comes after its last lists
 // no rod; shaping lines only for ribs whose group has cuts, in the order of the cuts.
 TEST(ReportSections, RodsAndShapingZones) {
