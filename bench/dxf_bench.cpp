@@ -29,17 +29,17 @@ void BM_line3d(benchmark::State& state) {
 }
 BENCHMARK(BM_line3d);
 
-void BM_txt(benchmark::State& state) {
+void BM_draw_text(benchmark::State& state) {
     Sheet s("/dev/null");
     const std::string title = std::string("1-2 RIBS") + std::string(42, ' ');
     double y = 0.0;
     for (auto _ : state) {
-        txt(s, 100.0, y, 12.0, 0.0, title, 7);
+        draw_text(s, 100.0, y, 12.0, 0.0, title, 7);
         y += 0.01;
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_txt);
+BENCHMARK(BM_draw_text);
 
 // One million LINE records, the size of a large wing's plan sheet.
 void BM_million_lines(benchmark::State& state) {

@@ -32,19 +32,19 @@ void cell500(Design& d, double surplus) {
     }
 }
 
-void BM_panels3d(benchmark::State& st) {
+void BM_ballooned_cell(benchmark::State& st) {
     auto d = std::make_unique<Design>();
     cell500(*d, st.range(0) / 1000.0);
     for (auto _ : st) {
-        panels3d(1, d->rib, d->airpts, d->u, d->v, d->w, d->shapeupcuts, d->iupp, d->shapeupval, d->shapelocut,
-                 d->ilow, d->shapeloval, d->hautok);
-        benchmark::DoNotOptimize(d->hautok(1, 100));
+        ballooned_cell(1, d->rib, d->airpts, d->u, d->v, d->w, d->shapeupcuts, d->upper_cut_lines, d->shapeupval,
+                       d->shapelocut, d->lower_cut_lines, d->shapeloval, d->bulge_heights);
+        benchmark::DoNotOptimize(d->bulge_heights(1, 100));
     }
 }
 // Surplus width 2 % (typical), 0 % (flat: no candidate search succeeds early), -1 % (none passes).
-BENCHMARK(BM_panels3d)->Arg(1020)->Arg(1000)->Arg(990);
+BENCHMARK(BM_ballooned_cell)->Arg(1020)->Arg(1000)->Arg(990);
 
-void BM_vredis(benchmark::State& st) {
+void BM_redistribute_points(benchmark::State& st) {
     Table1<double> xi{"xi", {1}, {5000}}, yi{"yi", {1}, {5000}}, xo{"xo", {1}, {5000}}, yo{"yo", {1}, {5000}};
     const int nin = static_cast<int>(st.range(0));
     for (int i = 1; i <= nin; ++i) {
@@ -52,10 +52,10 @@ void BM_vredis(benchmark::State& st) {
         yi(i) = std::sin(0.1 * i);
     }
     for (auto _ : st) {
-        vredis(xi, yi, xo, yo, nin, 121);
+        redistribute_points(xi, yi, xo, yo, nin, 121);
         benchmark::DoNotOptimize(xo(60));
     }
 }
-BENCHMARK(BM_vredis)->Arg(40)->Arg(400);
+BENCHMARK(BM_redistribute_points)->Arg(40)->Arg(400);
 
 }  // namespace

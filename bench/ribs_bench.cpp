@@ -25,11 +25,11 @@ std::unique_ptr<Design> large_ribs() {
     d->markinset = 0.3;
     d->anchmark = 2;
     d->lipmark = 1;
-    d->markstypes.typm1(1) = 1;
-    d->markstypes.typm2(1) = 3.0;
-    d->markstypes.typm4(1) = 1;
-    d->markstypes.typm5(5) = 0.5;
-    d->markstypes.typm6(5) = 0.3;
+    d->markstypes.plotter_style(1) = 1;
+    d->markstypes.plotter_size(1) = 3.0;
+    d->markstypes.table_style(1) = 1;
+    d->markstypes.table_size(5) = 0.5;
+    d->markstypes.table_extra(5) = 0.3;
     const int n = 499;
     for (int i = 0; i <= 100; ++i) {
         d->airpts(i, 1) = n;
@@ -40,16 +40,16 @@ std::unique_ptr<Design> large_ribs() {
         d->rib(i, minirib) = 30.0;
         d->rib(i, nanchors) = 4;
         for (int k = 0; k < 4; ++k) d->rib(i, anchpct1 + k) = 10.0 + 20.0 * k;
-        d->hol(i, 1, holecount) = 2;
-        d->hol(i, 1, holetype) = 1;
-        d->hol(i, 1, holex) = 30;
-        d->hol(i, 1, holesizea) = 5;
-        d->hol(i, 1, holesizeb) = 3;
-        d->hol(i, 2, holetype) = 3;
-        d->hol(i, 2, holex) = 60;
-        d->hol(i, 2, holesizea) = 4;
-        d->hol(i, 2, holesizeb) = 3;
-        d->hol(i, 2, holeround) = 0.5;
+        d->holes(i, 1, holecount) = 2;
+        d->holes(i, 1, holetype) = 1;
+        d->holes(i, 1, holex) = 30;
+        d->holes(i, 1, holesizea) = 5;
+        d->holes(i, 1, holesizeb) = 3;
+        d->holes(i, 2, holetype) = 3;
+        d->holes(i, 2, holex) = 60;
+        d->holes(i, 2, holesizea) = 4;
+        d->holes(i, 2, holesizeb) = 3;
+        d->holes(i, 2, holeround) = 0.5;
         const double c = d->rib(i, chord);
         for (int j = 1; j <= n; ++j) {
             const double th = 2 * 3.141592653589793 * (j - 1) / (n - 1);

@@ -26,43 +26,43 @@ void contour499(Design& d) {
     }
 }
 
-void BM_joncs_pjoncs(benchmark::State& st) {
+void BM_contour_rod(benchmark::State& st) {
     auto d = std::make_unique<Design>();
     contour499(*d);
     d->wingtype = "ds";
     d->rib(1, rodgroup) = 1;
     const double up[4] = {5, 99, 1, 1.5}, lo[4] = {5, 99, 0.5, 1.5}, w[4] = {2, 5, 6, 4};
     for (int f = 1; f <= 4; ++f) d->rodup(1, f) = up[f - 1], d->rodlo(1, f) = lo[f - 1], d->rodw(1, f) = w[f - 1];
-    d->markstypes.typm4(mkpoints) = 1;
-    d->markstypes.typm5(mkribnum) = 20;
+    d->markstypes.table_style(mkpoints) = 1;
+    d->markstypes.table_size(mkribnum) = 20;
     for (auto _ : st) {
         Sheet s;
         int n = 0;
-        joncs(1, d->u, d->v, d->rib, d->rodlo, d->rodup, d->xjonc, n, d->wingtype, d->airpts);
+        contour_rod_line(1, d->u, d->v, d->rib, d->rodlo, d->rodup, d->contour_rod_pts, n, d->wingtype, d->airpts);
         if (n < 450) st.SkipWithError("no rod");
-        pjoncs(s, d->markstypes, 1, d->xjonc, n, d->rodw, 0, 0, d->rib, 1);
+        draw_contour_rod_pocket(s, d->markstypes, 1, d->contour_rod_pts, n, d->rodw, 0, 0, d->rib, 1);
         benchmark::DoNotOptimize(s.str().size());
     }
 }
-BENCHMARK(BM_joncs_pjoncs);
+BENCHMARK(BM_contour_rod);
 
-void BM_joncs2_pjoncs2(benchmark::State& st) {
+void BM_arc_rod(benchmark::State& st) {
     auto d = std::make_unique<Design>();
     d->rib(1, chord) = 200;
     d->rib(1, rodgroup) = 1;
     const double f[5] = {5, 3, 40, 6, 1.5};
-    for (int k = 1; k <= 5; ++k) d->x21(1, 1, k) = f[k - 1];
+    for (int k = 1; k <= 5; ++k) d->arc_rod_ends(1, 1, k) = f[k - 1];
     d->rodw2(1, 2) = 10, d->rodw2(1, 3) = 6, d->rodw2(1, 4) = 10;
-    d->markstypes.typm1(mkpoints) = 1;
-    d->markstypes.typm4(mkpoints) = 1;
-    d->markstypes.typm5(mkribnum) = 20;
+    d->markstypes.plotter_style(mkpoints) = 1;
+    d->markstypes.table_style(mkpoints) = 1;
+    d->markstypes.table_size(mkribnum) = 20;
     for (auto _ : st) {
         Sheet s;
-        joncs2(1, d->rib, d->x21, d->xjonc2, 41, 1, 1);
-        pjoncs2(s, d->markstypes, 1, d->xjonc2, 41, d->rodw2, 0, 0, d->rib, 1);
+        arc_rod_line(1, d->rib, d->arc_rod_ends, d->arc_rod_pts, 41, 1, 1);
+        draw_arc_rod_pocket(s, d->markstypes, 1, d->arc_rod_pts, 41, d->rodw2, 0, 0, d->rib, 1);
         benchmark::DoNotOptimize(s.str().size());
     }
 }
-BENCHMARK(BM_joncs2_pjoncs2);
+BENCHMARK(BM_arc_rod);
 
 }  // namespace

@@ -79,8 +79,8 @@ void run(std::ostream& console) {
     sheet.start();
     model.start();
 
-    dxfinit(sheet);
-    dxfinit(model);
+    write_dxf_header(sheet);
+    write_dxf_header(model);
 
     auto d = std::make_unique<Design>();
     {

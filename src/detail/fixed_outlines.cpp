@@ -28,18 +28,18 @@ struct Edge {
     int colour;
 };
 
-// Draws the outline of piece row ipanel of xcv/ycv (points 1..npts, plotted at (x0 + X, y0 - Y)):
-// segment by segment the edges in the order given, then the closure lines in the order given. npts
-// above the tables draws nothing; npts below 1 draws nothing when a closure needs point npts, else
-// only the closures at point 1. Reads only.
-void draw_outline(Sheet& s, int ipanel, const Table3<double>& xcv, const Table3<double>& ycv, int npts, double x0,
-                  double y0, const std::vector<Edge>& edges, const std::vector<Closure>& closures) {
-    if (npts > xcv.hi(1) || npts > ycv.hi(1)) return;
+// Draws the outline of piece row ipanel of piece_u/piece_v (points 1..npts, plotted at (x0 + X, y0
+// - Y)): segment by segment the edges in the order given, then the closure lines in the order
+// given. npts above the tables draws nothing; npts below 1 draws nothing when a closure needs point
+// npts, else only the closures at point 1. Reads only.
+void draw_outline(Sheet& s, int ipanel, const Table3<double>& piece_u, const Table3<double>& piece_v, int npts,
+                  double x0, double y0, const std::vector<Edge>& edges, const std::vector<Closure>& closures) {
+    if (npts > piece_u.hi(1) || npts > piece_v.hi(1)) return;
     for (const Closure& cl : closures)
         if (cl.end == last && npts < 1) return;
     auto seg = [&](int ka, int la, int kb, int lb, int colour) {
-        line(s, x0 + xcv(ipanel, ka, la), y0 - ycv(ipanel, ka, la), x0 + xcv(ipanel, kb, lb),
-             y0 - ycv(ipanel, kb, lb), colour);
+        line(s, x0 + piece_u(ipanel, ka, la), y0 - piece_v(ipanel, ka, la), x0 + piece_u(ipanel, kb, lb),
+             y0 - piece_v(ipanel, kb, lb), colour);
     };
     const int nseg = npts - 1;
     for (int i = 1; i <= nseg; ++i)
@@ -83,8 +83,8 @@ const Closure kSeamAcrossLast = {seaml, seamr, last, colseam};
 
 // Both ends closed: the four edges, then side joins, band sides, band lines, band corners and seam
 // lines across, each kind for point npts and point 1 in the order of the drawing.
-void dpanelc(Sheet& s, int ipanel, const Table3<double>& xcv, const Table3<double>& ycv, int npts, double x0,
-             double y0) {
+void draw_outline_closed_both(Sheet& s, int ipanel, const Table3<double>& piece_u, const Table3<double>& piece_v,
+                              int npts, double x0, double y0) {
     static const std::vector<Closure> closures =
         join(join({{cutl, seaml, last, colcut},
                    {seamr, cutr, last, colcut},
@@ -98,59 +98,59 @@ void dpanelc(Sheet& s, int ipanel, const Table3<double>& xcv, const Table3<doubl
                    {endbandl, endbandr, last, colcut}},
                   join(band_corners(first), band_corners(last))),
              {kSeamAcrossFirst, kSeamAcrossLast});
-    draw_outline(s, ipanel, xcv, ycv, npts, x0, y0, kFullEdges, closures);
+    draw_outline(s, ipanel, piece_u, piece_v, npts, x0, y0, kFullEdges, closures);
 }
 
 // The end at point npts closed, and the seam line across point 1.
-void dpanelc1(Sheet& s, int ipanel, const Table3<double>& xcv, const Table3<double>& ycv, int npts, double x0,
-              double y0) {
+void draw_outline_closed_last(Sheet& s, int ipanel, const Table3<double>& piece_u, const Table3<double>& piece_v,
+                              int npts, double x0, double y0) {
     static const std::vector<Closure> closures = join(full_closure(last), {kSeamAcrossFirst, kSeamAcrossLast});
-    draw_outline(s, ipanel, xcv, ycv, npts, x0, y0, kFullEdges, closures);
+    draw_outline(s, ipanel, piece_u, piece_v, npts, x0, y0, kFullEdges, closures);
 }
 
 // The end at point 1 closed.
-void dpanelc2(Sheet& s, int ipanel, const Table3<double>& xcv, const Table3<double>& ycv, int npts, double x0,
-              double y0) {
+void draw_outline_closed_first(Sheet& s, int ipanel, const Table3<double>& piece_u, const Table3<double>& piece_v,
+                               int npts, double x0, double y0) {
     static const std::vector<Closure> closures = join(full_closure(first), {kSeamAcrossFirst});
-    draw_outline(s, ipanel, xcv, ycv, npts, x0, y0, kFullEdges, closures);
+    draw_outline(s, ipanel, piece_u, piece_v, npts, x0, y0, kFullEdges, closures);
 }
 
 // The right side only: seamr and cutr, joined at point 1.
-void dpanelcm2(Sheet& s, int ipanel, const Table3<double>& xcv, const Table3<double>& ycv, int npts, double x0,
-               double y0) {
-    draw_outline(s, ipanel, xcv, ycv, npts, x0, y0, {{seamr, colseam}, {cutr, colcut}},
+void draw_right_edges(Sheet& s, int ipanel, const Table3<double>& piece_u, const Table3<double>& piece_v, int npts,
+                      double x0, double y0) {
+    draw_outline(s, ipanel, piece_u, piece_v, npts, x0, y0, {{seamr, colseam}, {cutr, colcut}},
                  {{seamr, cutr, first, colcut}});
 }
 
 // The left side only: seaml and cutl, joined at point 1.
-void dpanelcm3(Sheet& s, int ipanel, const Table3<double>& xcv, const Table3<double>& ycv, int npts, double x0,
-               double y0) {
-    draw_outline(s, ipanel, xcv, ycv, npts, x0, y0, {{seaml, colseam}, {cutl, colcut}},
+void draw_left_edges(Sheet& s, int ipanel, const Table3<double>& piece_u, const Table3<double>& piece_v, int npts,
+                     double x0, double y0) {
+    draw_outline(s, ipanel, piece_u, piece_v, npts, x0, y0, {{seaml, colseam}, {cutl, colcut}},
                  {{cutl, seaml, first, colcut}});
 }
 
 // Cut outline closed at both ends: the band corner lines of point 1, those of point npts, then the
 // two band lines.
-void dpanelb(Sheet& s, int ipanel, const Table3<double>& xcv, const Table3<double>& ycv, int npts, double x0,
-             double y0) {
+void draw_cut_closed_both(Sheet& s, int ipanel, const Table3<double>& piece_u, const Table3<double>& piece_v, int npts,
+                          double x0, double y0) {
     static const std::vector<Closure> closures = join(
         join(band_corners(first), band_corners(last)),
         {{endbandl, endbandr, first, colcut}, {endbandl, endbandr, last, colcut}});
-    draw_outline(s, ipanel, xcv, ycv, npts, x0, y0, kCutEdges, closures);
+    draw_outline(s, ipanel, piece_u, piece_v, npts, x0, y0, kCutEdges, closures);
 }
 
 // Cut outline closed at point npts: its band line, then its four band corner lines.
-void dpanelb1(Sheet& s, int ipanel, const Table3<double>& xcv, const Table3<double>& ycv, int npts, double x0,
-              double y0) {
+void draw_cut_closed_last(Sheet& s, int ipanel, const Table3<double>& piece_u, const Table3<double>& piece_v, int npts,
+                          double x0, double y0) {
     static const std::vector<Closure> closures = end_band(last);
-    draw_outline(s, ipanel, xcv, ycv, npts, x0, y0, kCutEdges, closures);
+    draw_outline(s, ipanel, piece_u, piece_v, npts, x0, y0, kCutEdges, closures);
 }
 
 // Cut outline closed at point 1: its band line, then its four band corner lines.
-void dpanelb2(Sheet& s, int ipanel, const Table3<double>& xcv, const Table3<double>& ycv, int npts, double x0,
-              double y0) {
+void draw_cut_closed_first(Sheet& s, int ipanel, const Table3<double>& piece_u, const Table3<double>& piece_v, int npts,
+                           double x0, double y0) {
     static const std::vector<Closure> closures = end_band(first);
-    draw_outline(s, ipanel, xcv, ycv, npts, x0, y0, kCutEdges, closures);
+    draw_outline(s, ipanel, piece_u, piece_v, npts, x0, y0, kCutEdges, closures);
 }
 
 }  // namespace zcp

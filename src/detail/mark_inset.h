@@ -4,11 +4,11 @@
 
 namespace zcp {
 
-// Edge point (x, y) moved by dmark across the segment (dx, dy) beside it, with a = |atan(dy / dx)|
-// (so the direction in which the segment runs does not matter): on a left seam edge to
-// (x - dmark sin a, y + dmark cos a), on a right one to (x + dmark sin a, y - dmark cos a), stored
-// coordinates. A segment of zero length has no direction: the mark stays on the edge point.
-inline void mark_inset(double x, double y, double dx, double dy, double dmark, bool left, double& xm, double& ym) {
+// Edge point (x, y) moved by inset_cm across the segment (dx, dy) beside it, with a = |atan(dy /
+// dx)| (so the direction in which the segment runs does not matter): on a left seam edge to (x -
+// inset_cm sin a, y + inset_cm cos a), on a right one to (x + inset_cm sin a, y - inset_cm cos a),
+// stored coordinates. A segment of zero length has no direction: the mark stays on the edge point.
+inline void mark_inset(double x, double y, double dx, double dy, double inset_cm, bool left, double& xm, double& ym) {
     if (dx == 0.0 && dy == 0.0) {
         xm = x;
         ym = y;
@@ -16,11 +16,11 @@ inline void mark_inset(double x, double y, double dx, double dy, double dmark, b
     }
     const double a = std::fabs(std::atan(dy / dx));
     if (left) {
-        xm = x - dmark * std::sin(a);
-        ym = y + dmark * std::cos(a);
+        xm = x - inset_cm * std::sin(a);
+        ym = y + inset_cm * std::cos(a);
     } else {
-        xm = x + dmark * std::sin(a);
-        ym = y - dmark * std::cos(a);
+        xm = x + inset_cm * std::sin(a);
+        ym = y - inset_cm * std::cos(a);
     }
 }
 

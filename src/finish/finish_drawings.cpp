@@ -7,9 +7,9 @@ namespace zcp {
 // Closes the 3D model, then the plan sheet.
 void finish_drawings(Design& d, Sheet& sheet, Model3d& model) {
     write_model3d_body(d, model);
-    dxfend(model);
+    write_dxf_trailer(model);
     write_sheet_texts(d, sheet);
-    dxfend(sheet);
+    write_dxf_trailer(sheet);
 }
 
 }  // namespace zcp

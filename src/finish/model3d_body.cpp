@@ -40,22 +40,22 @@ bool has_points(const Design& d, int i) { return d.airpts(i, 1) >= 1; }
 void draw_rib(const Wire& w, int i) {
     const Design& d = w.d;
     if (!has_points(d, i)) return;
-    const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+    const int last_point = d.airpts(i, 1), upper_lip = d.airpts(i, 2), lower_lip = d.airpts(i, 5);
     const bool span = has_points(d, i - 1);
     const int cext = d.surf3dcol(1), cinl = d.surf3dcol(2), cint = d.surf3dcol(3);
-    for (int j = 1; j <= np2 - 1; ++j) w.points(i, j, i, j + 1, cext);
+    for (int j = 1; j <= upper_lip - 1; ++j) w.points(i, j, i, j + 1, cext);
     if (d.span3don(1) == 1 && span)
-        for (int j = 1; j <= np2 - 1; ++j) w.points(i - 1, j, i, j, cext);
+        for (int j = 1; j <= upper_lip - 1; ++j) w.points(i - 1, j, i, j, cext);
     if (d.wingtype == "ds" || d.wingtype == "ss") {
-        for (int j = np2; j <= np5 - 1; ++j) w.points(i, j, i, j + 1, cinl);
+        for (int j = upper_lip; j <= lower_lip - 1; ++j) w.points(i, j, i, j + 1, cinl);
         if (d.span3don(2) == 1 && span)
-            for (int j = np2; j <= np5 - 1; ++j) w.points(i - 1, j, i, j, cinl);
+            for (int j = upper_lip; j <= lower_lip - 1; ++j) w.points(i - 1, j, i, j, cinl);
     } else if (d.wingtype == "pc") {
-        w.points(i, np2, i, np5, cinl);
+        w.points(i, upper_lip, i, lower_lip, cinl);
     }
-    for (int j = np5; j <= np1 - 1; ++j) w.points(i, j, i, j + 1, cint);
+    for (int j = lower_lip; j <= last_point - 1; ++j) w.points(i, j, i, j + 1, cint);
     if (d.span3don(3) == 1 && span)
-        for (int j = np5; j <= np1 - 1; ++j) w.points(i - 1, j, i, j, cint);
+        for (int j = lower_lip; j <= last_point - 1; ++j) w.points(i - 1, j, i, j, cint);
 }
 
 // Step 2: the trailing edge from rib to rib, then once across the centre.
@@ -67,9 +67,9 @@ void draw_trailing_edge(const Wire& w) {
     if (d.nhalfribs >= 1 && has_points(d, 1)) w.line(d.x(1, 1), d.y(1, 1), d.z(1, 1), -d.x(1, 1), d.y(1, 1), d.z(1, 1), c);
 }
 
-// Step 3: the inlet edges between ribs i-1 and i at the upper lip U (point np2) and the lower lip L
-// (point np5) of rib i: by inletopen for stmode 0 (a closed cell's upper lip in colour 9, its lower
-// lip in colour 9 only for the value 4), by the cell's venttype for stmode 1.
+// Step 3: the inlet edges between ribs i-1 and i at the upper lip U (point upper_lip) and the lower
+// lip L (point lower_lip) of rib i: by inletopen for stmode 0 (a closed cell's upper lip in colour
+// 9, its lower lip in colour 9 only for the value 4), by the cell's venttype for stmode 1.
 void draw_inlet_edges(const Wire& w) {
     const Design& d = w.d;
     const int c = d.surf3dcol(2);
@@ -92,7 +92,7 @@ void draw_inlet_edges(const Wire& w) {
     } else if (d.stmode == 1) {
         for (int i = 1; i <= d.nhalfribs; ++i) {
             if (!cell(i)) continue;
-            const int np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+            const int upper_lip = d.airpts(i, 2), lower_lip = d.airpts(i, 5);
             const double t = d.rib(i, venttype);
             if (t == 0.0) {
                 upper(i, c);
@@ -103,10 +103,10 @@ void draw_inlet_edges(const Wire& w) {
                 upper(i, c);
             } else if (t == -2.0) {
                 upper(i, c);
-                w.points(i - 1, np5, i, np2, c);
+                w.points(i - 1, lower_lip, i, upper_lip, c);
             } else if (t == -3.0) {
                 upper(i, c);
-                w.points(i - 1, np2, i, np5, c);
+                w.points(i - 1, upper_lip, i, lower_lip, c);
             }
         }
     }
@@ -134,18 +134,19 @@ void draw_type1_strips(const Wire& w) {
     const Design& d = w.d;
     for (int k = 1; k <= d.nhv; ++k) {
         if (d.hvribs(k, 2) != 1.0 || type1_row_skipped(d, k)) continue;
-        const int i = hv_int(d, k, 3), a = hv_int(d, k, 4);
+        const int i = hv_column_int(d, k, 3), a = hv_column_int(d, k, 4);
         auto mirror_then_line = [&](double x1, double y1, double z1, double x2, double y2, double z2) {
             w.mirror(x1, y1, z1, x2, y2, z2, 2);
             w.line(x1, y1, z1, x2, y2, z2, 2);
         };
         for (int p = 1; p <= 21; ++p) {
-            mirror_then_line(d.hx3(i, p, a), d.hy3(i, p, a), d.hz3(i, p, a), d.hx2(i, p, a), d.hy2(i, p, a), d.hz2(i, p, a));
+            mirror_then_line(d.type1_next_x(i, p, a), d.type1_next_y(i, p, a), d.type1_next_z(i, p, a),
+                             d.type1_own_x(i, p, a), d.type1_own_y(i, p, a), d.type1_own_z(i, p, a));
             if (p > 20) continue;
-            const double c2[6] = {d.hx2(i, p, a), d.hy2(i, p, a), d.hz2(i, p, a),
-                                  d.hx2(i, p + 1, a), d.hy2(i, p + 1, a), d.hz2(i, p + 1, a)};
-            const double c3[6] = {d.hx3(i, p, a), d.hy3(i, p, a), d.hz3(i, p, a),
-                                  d.hx3(i, p + 1, a), d.hy3(i, p + 1, a), d.hz3(i, p + 1, a)};
+            const double c2[6] = {d.type1_own_x(i, p, a), d.type1_own_y(i, p, a), d.type1_own_z(i, p, a),
+                                  d.type1_own_x(i, p + 1, a), d.type1_own_y(i, p + 1, a), d.type1_own_z(i, p + 1, a)};
+            const double c3[6] = {d.type1_next_x(i, p, a), d.type1_next_y(i, p, a), d.type1_next_z(i, p, a),
+                                  d.type1_next_x(i, p + 1, a), d.type1_next_y(i, p + 1, a), d.type1_next_z(i, p + 1, a)};
             w.mirror(c2[0], c2[1], c2[2], c2[3], c2[4], c2[5], 2);
             w.mirror(c3[0], c3[1], c3[2], c3[3], c3[4], c3[5], 2);
             w.line(c2[0], c2[1], c2[2], c2[3], c2[4], c2[5], 2);

@@ -16,8 +16,8 @@ void box11_data(const Design& d, Sheet& sheet, double x0, double y0) {
     const double l = d.sheetscale;
     const double x1 = x0 + 170.0;
     auto row = [&](double dy, const std::string& left, const std::string& right) {
-        txt(sheet, x0, y0 - dy * l, 10.0, 0.0, left, 7);
-        txt(sheet, x1, y0 - dy * l, 10.0, 0.0, right, 7);
+        draw_text(sheet, x0, y0 - dy * l, 10.0, 0.0, left, 7);
+        draw_text(sheet, x1, y0 - dy * l, 10.0, 0.0, right, 7);
     };
     auto real = [](double v) {
         std::string t;
@@ -27,7 +27,7 @@ void box11_data(const Design& d, Sheet& sheet, double x0, double y0) {
     row(300.0, d.brand, d.model);
     row(280.0, "Flat area (m2) : ", real(d.flatarea));
     row(260.0, "Flat span (m) : ", real(d.flatspan));
-    row(240.0, "Flat aspect ratio : ", real(d.flatar));
+    row(240.0, "Flat aspect ratio : ", real(d.flat_aspect_ratio));
     // Rib 1 on the centre line: the zero-width centre cell is not counted.
     const int cells = d.rib(1, planx) <= static_cast<double>(0.01f) ? 2 * d.nhalfribs - 2 : 2 * d.nhalfribs - 1;
     std::string t;
@@ -39,8 +39,8 @@ void box11_data(const Design& d, Sheet& sheet, double x0, double y0) {
 // edge at the top for the intrados boxes.
 void panel_edges(const Design& d, Sheet& sheet, double x, double y, bool extrados) {
     const double l = d.sheetscale;
-    txt(sheet, x, y - 810.0 * l, 10.0, 0.0, extrados ? "Leading edge" : "Trailing edge", 7);
-    txt(sheet, x, y - 160.0 * l, 10.0, 0.0, extrados ? "Trailing edge" : "Leading edge", 7);
+    draw_text(sheet, x, y - 810.0 * l, 10.0, 0.0, extrados ? "Leading edge" : "Trailing edge", 7);
+    draw_text(sheet, x, y - 160.0 * l, 10.0, 0.0, extrados ? "Trailing edge" : "Leading edge", 7);
 }
 
 // Box 1-7: every rod set with its groups and the length of each rod, one running list; each set
@@ -49,21 +49,21 @@ void rods_list(const Design& d, Sheet& sheet, double x, double y) {
     const double l = d.sheetscale;
     const double xl = x + 400.0 * l;
     float acc = 0.0f;
-    for (int c = 1; c <= d.njsets; ++c) {
+    for (int c = 1; c <= d.rod_set_count; ++c) {
         const double dy = static_cast<double>(40.0f * static_cast<float>(c - 1));
         std::string t;
         Rec(t).A("List of nylon rods (bloc ", 25).I(c, 2).A(")", 1);
-        txt(sheet, xl, list_y(acc, l, y) + dy, d.titleh, 0.0, t, 7);
-        for (int a = 1; a <= d.jset(c, 3); ++a) {
+        draw_text(sheet, xl, list_y(acc, l, y) + dy, d.titleh, 0.0, t, 7);
+        for (int a = 1; a <= d.rod_sets(c, 3); ++a) {
             acc += 15.0f;
             t.clear();
             Rec(t).A("Group ", 5).I(a, 3);
-            txt(sheet, xl, list_y(acc, l, y) + dy, d.noteh, 0.0, t, 7);
-            for (int r = d.jgroup(c, a, 2); r <= d.jgroup(c, a, 3); ++r) {
+            draw_text(sheet, xl, list_y(acc, l, y) + dy, d.noteh, 0.0, t, 7);
+            for (int r = d.rod_groups(c, a, 2); r <= d.rod_groups(c, a, 3); ++r) {
                 acc += 15.0f;
                 t.clear();
-                Rec(t).A("Jonc ", 5).I(r, 3).X(2).F(d.joncf(r, c, a, 2), 7, 1);
-                txt(sheet, xl, list_y(acc, l, y) + dy, d.noteh, 0.0, t, 7);
+                Rec(t).A("Jonc ", 5).I(r, 3).X(2).F(d.rod_lengths(r, c, a, 2), 7, 1);
+                draw_text(sheet, xl, list_y(acc, l, y) + dy, d.noteh, 0.0, t, 7);
             }
         }
     }
@@ -73,13 +73,13 @@ void rods_list(const Design& d, Sheet& sheet, double x, double y) {
 void line_list(const Design& d, Sheet& sheet, double x, double y, int first, int last) {
     const double l = d.sheetscale;
     const double xl = x - 500.0 * l;
-    txt(sheet, xl, y - 718.0 * l, 12.0, 0.0, "Line - Label - Length", 7);
+    draw_text(sheet, xl, y - 718.0 * l, 12.0, 0.0, "Line - Label - Length", 7);
     float acc = 0.0f;
     for (int n = first; n <= last; ++n) {
         acc += 18.0f;
         std::string t;
         Rec(t).I(n, 3).X(3).A(d.linelabel(n), 4).X(3).F(d.linecut(n), 5, 1);
-        txt(sheet, xl, list_y(acc, l, y), 12.0, 0.0, t, 7);
+        draw_text(sheet, xl, list_y(acc, l, y), 12.0, 0.0, t, 7);
     }
 }
 
@@ -124,10 +124,10 @@ void general_notes(const Design& d, Sheet& sheet, double xt, double yt) {
     };
     float acc = 0.0f;
     const double xn = xt - 500.0 * l;
-    txt(sheet, xn, list_y(acc, l, yt), d.titleh, 0.0, "PLANS GENERAL NOTES", 7);
+    draw_text(sheet, xn, list_y(acc, l, yt), d.titleh, 0.0, "PLANS GENERAL NOTES", 7);
     for (const Note& n : kNotes) {
         acc += n.step;
-        txt(sheet, xn, list_y(acc, l, yt), d.noteh, 0.0, n.text, 7);
+        draw_text(sheet, xn, list_y(acc, l, yt), d.noteh, 0.0, n.text, 7);
     }
 
     // Units and the sewing widths (mm), the lateral offset of the points, the mark distance (cm).
@@ -146,39 +146,39 @@ void general_notes(const Design& d, Sheet& sheet, double xt, double yt) {
         {15, 32, "Width in trailing edge in (mm): ", d.sewintte},
         {15, 28, "Lateral width in ribs (mm): ", d.sewrib},
         {15, 30, "Lateral width in V-ribs (mm): ", 10.0 * d.sewvrib},  // held in cm
-        {15, 35, "General offset lateral points (mm): ", d.markstypes.typm6(mkpoints)},
+        {15, 35, "General offset lateral points (mm): ", d.markstypes.table_extra(mkpoints)},
     };
     acc = 0.0f;
     const double xu = xt - 100.0 * l;
-    txt(sheet, xu, list_y(acc, l, yt), d.titleh, 0.0, "UNITS", 7);
+    draw_text(sheet, xu, list_y(acc, l, yt), d.titleh, 0.0, "UNITS", 7);
     acc += 30.0f;
-    txt(sheet, xu, list_y(acc, l, yt), d.noteh, 0.0, "Main units are centimeters. Scale x10 to use in mm", 7);
+    draw_text(sheet, xu, list_y(acc, l, yt), d.noteh, 0.0, "Main units are centimeters. Scale x10 to use in mm", 7);
     acc += 30.0f;
-    txt(sheet, xu, list_y(acc, l, yt), d.titleh, 0.0, "WIDTHS FOR SEWING AND OFFSETS ", 7);
+    draw_text(sheet, xu, list_y(acc, l, yt), d.titleh, 0.0, "WIDTHS FOR SEWING AND OFFSETS ", 7);
     for (const Width& w : kWidths) {
         acc += w.step;
         std::string t;
         Rec(t).A(w.label, w.labelw).F(w.value, 6, 2);
-        txt(sheet, xu, list_y(acc, l, yt), d.noteh, 0.0, t, 7);
+        draw_text(sheet, xu, list_y(acc, l, yt), d.noteh, 0.0, t, 7);
     }
     acc += 30.0f;
     std::string t;
     Rec(t).A("Distance between equidistant", 28).A(" points (cm): ", 14).F(d.markdist, 6, 2);
-    txt(sheet, xu, list_y(acc, l, yt), d.noteh, 0.0, t, 7);
+    draw_text(sheet, xu, list_y(acc, l, yt), d.noteh, 0.0, t, 7);
 
     // The legend: every rib number of the half wing beside its dot code.
     acc = 0.0f;
     const double xr = xt + 300.0 * l;
-    txt(sheet, xr, list_y(acc, l, yt), d.titleh, 0.0, "\"ROMAN\" NUMBERS CODIFICATION", 7);
+    draw_text(sheet, xr, list_y(acc, l, yt), d.titleh, 0.0, "\"ROMAN\" NUMBERS CODIFICATION", 7);
     acc += 15.0f;
-    txt(sheet, xr, list_y(acc, l, yt), d.titleh, 0.0, "Numbering panels, ribs, mini-ribs, V-ribs", 7);
+    draw_text(sheet, xr, list_y(acc, l, yt), d.titleh, 0.0, "Numbering panels, ribs, mini-ribs, V-ribs", 7);
     acc += 30.0f;
     for (int i = 1; i <= d.nhalfribs; ++i) {
         const double y = list_y(acc, l, yt);
         t.clear();
         Rec(t).A("Number ", 7).I(i, 3).A(" = ", 3);
-        txt(sheet, xr, y, d.noteh, 0.0, t, 7);
-        romano(sheet, d.markstypes, i, xt + 400.0 * l, y, 0.0, 3.0, 7);
+        draw_text(sheet, xr, y, d.noteh, 0.0, t, 7);
+        draw_dot_number(sheet, d.markstypes, i, xt + 400.0 * l, y, 0.0, 3.0, 7);
         acc += 15.0f;
     }
 }
@@ -200,9 +200,9 @@ void write_sheet_texts(Design& d, Sheet& sheet) {
          "4-7 GENERAL NOTES", "4-8"},
     };
     const double l = d.sheetscale;
-    txt(sheet, -630.0 * l, -100.0 * l, 50.0, 0.0, d.brand, 3);
-    txt(sheet, 600.0 * l, -100.0 * l, 50.0, 0.0, d.model, 1);
-    txt(sheet, 1400.0 * l, -100.0 * l, 50.0, 0.0, kVersion, 3);
+    draw_text(sheet, -630.0 * l, -100.0 * l, 50.0, 0.0, d.brand, 3);
+    draw_text(sheet, 600.0 * l, -100.0 * l, 50.0, 0.0, d.model, 1);
+    draw_text(sheet, 1400.0 * l, -100.0 * l, 50.0, 0.0, kVersion, 3);
 
     double y = 800.0 * l;
     for (int r = 1; r <= 4; ++r) {
@@ -210,17 +210,17 @@ void write_sheet_texts(Design& d, Sheet& sheet) {
         for (int c = 1; c <= 8; ++c) {
             if (r == 4 && c == 8) {
                 // The last title, after the notes of box 4-7.
-                txt(sheet, x, y, 12.0, 0.0, kTitles[3][7], 7);
+                draw_text(sheet, x, y, 12.0, 0.0, kTitles[3][7], 7);
                 break;
             }
-            txt(sheet, x, y, 12.0, 0.0, kTitles[r - 1][c - 1], 7);
+            draw_text(sheet, x, y, 12.0, 0.0, kTitles[r - 1][c - 1], 7);
             const int box = 10 * r + c;
             switch (box) {
                 case 11: box11_data(d, sheet, x, y); break;
                 case 13: case 15: panel_edges(d, sheet, x, y, true); break;
                 case 23: case 25: panel_edges(d, sheet, x, y, false); break;
                 case 17:
-                    if (d.jmode > 0) rods_list(d, sheet, x, y);
+                    if (d.rod_mode > 0) rods_list(d, sheet, x, y);
                     break;
                 case 32: case 33: case 34: case 35: {
                     // Plan A to D: its lines run up to the first line of the next plan, or to the

@@ -27,21 +27,21 @@ double base_direction(double dx, double dy, double previous) {
 
 }  // namespace
 
-// Lays one quad of a strip flat. Inputs: its 3D corners L1, L2 (left side), R1, R2 (right side); the
-// plane position (x0, y0) of L1 and the direction t of the base L1 R1. The two triangles L1 R1 R2
-// and L1 R1 L2 keep their 3D side lengths; both new corners lie a quarter turn anticlockwise from
-// the base. Writes column col of row `row` of the eight corner tables, then moves (x0, y0) to L2
-// and t to the true direction of the new base L2 R2 (base_direction), so a chain whose bases turn
-// past a quarter turn keeps laying its strips on the same side and never folds back. Degenerate
-// quads stay finite: a base of zero length puts both feet at L1, a height
-// whose square rounds below zero is 0, and a new base of zero length keeps the direction t.
-// The panel development sums in its own order (origin_first): the cosine rule as (s^2 + w^2) - d^2
-// and each corner as (x0 + foot * cos t) - height * sin t, where flatt sums s^2 + (w^2 - d^2) and
+// Lays one quad of a strip flat. Inputs: its 3D corners L1, L2 (left side), R1, R2 (right side);
+// the plane position (x0, y0) of L1 and the direction t of the base L1 R1. The two triangles L1 R1
+// R2 and L1 R1 L2 keep their 3D side lengths; both new corners lie a quarter turn anticlockwise
+// from the base. Writes column col of row `row` of the eight corner tables, then moves (x0, y0) to
+// L2 and t to the true direction of the new base L2 R2 (base_direction), so a chain whose bases
+// turn past a quarter turn keeps laying its strips on the same side and never folds back.
+// Degenerate quads stay finite: a base of zero length puts both feet at L1, a height whose square
+// rounds below zero is 0, and a new base of zero length keeps the direction t. The panel
+// development sums in its own order (origin_first): the cosine rule as (s^2 + w^2) - d^2 and each
+// corner as (x0 + foot * cos t) - height * sin t, where flatten_strip sums s^2 + (w^2 - d^2) and
 // (cos t * foot - sin t * height) + x0; the two differ only in the last bits.
 void unfold_quad(const double (&l1)[3], const double (&l2)[3], const double (&r1)[3], const double (&r2)[3], int row,
-                 int col, double& x0, double& y0, double& t, Table2<double>& pl1x, Table2<double>& pl1y,
-                 Table2<double>& pl2x, Table2<double>& pl2y, Table2<double>& pr1x, Table2<double>& pr1y,
-                 Table2<double>& pr2x, Table2<double>& pr2y, bool origin_first) {
+                 int col, double& x0, double& y0, double& t, Table2<double>& quad_l1x, Table2<double>& quad_l1y,
+                 Table2<double>& quad_l2x, Table2<double>& quad_l2y, Table2<double>& quad_r1x, Table2<double>& quad_r1y,
+                 Table2<double>& quad_r2x, Table2<double>& quad_r2y, bool origin_first) {
     const double d1 = dist3(l1, r1);  // base
     const double d2 = dist3(l1, r2);
     const double d3 = dist3(r1, r2);  // right side
@@ -63,10 +63,10 @@ void unfold_quad(const double (&l1)[3], const double (&l2)[3], const double (&r1
     const double hl = hl2 > 0.0 ? std::sqrt(hl2) : 0.0;
 
     const double ct = std::cos(t), st = std::sin(t);
-    pl1x(row, col) = x0;
-    pl1y(row, col) = y0;
-    pr1x(row, col) = ct * d1 + x0;
-    pr1y(row, col) = st * d1 + y0;
+    quad_l1x(row, col) = x0;
+    quad_l1y(row, col) = y0;
+    quad_r1x(row, col) = ct * d1 + x0;
+    quad_r1y(row, col) = st * d1 + y0;
     double l2x, l2y, r2x, r2y;
     if (origin_first) {
         l2x = (x0 + e * ct) - hl * st;
@@ -79,10 +79,10 @@ void unfold_quad(const double (&l1)[3], const double (&l2)[3], const double (&r1
         r2x = (ct * b - st * hr) + x0;
         r2y = (ct * hr + st * b) + y0;
     }
-    pl2x(row, col) = l2x;
-    pl2y(row, col) = l2y;
-    pr2x(row, col) = r2x;
-    pr2y(row, col) = r2y;
+    quad_l2x(row, col) = l2x;
+    quad_l2y(row, col) = l2y;
+    quad_r2x(row, col) = r2x;
+    quad_r2y(row, col) = r2y;
 
     x0 = l2x;
     y0 = l2y;

@@ -33,7 +33,7 @@ void read_header(FreeReader& r, Design& d) {
     if (d.washinmode == 2) d.washinspan = d.washintip - d.washinctr;
     r.skip();
     const int type_line = r.line_number();
-    r.begin(); r.get(d.wingtype, 2, "wing type"); r.get(d.keeprowa, "keep row A option"); r.end();
+    r.begin(); r.get(d.wingtype, 2, "wing type"); r.get(d.keep_anchor_a, "keep row A option"); r.end();
     // Every stage draws one of the three kinds of wing; another type would be drawn as none of them.
     if (d.wingtype != "ds" && d.wingtype != "ss" && d.wingtype != "pc")
         r.fail(type_line, "section header: wing type \"" + printable(d.wingtype) +

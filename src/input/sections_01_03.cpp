@@ -35,7 +35,7 @@ void read_planform(FreeReader& r, Design& d) {
                          "per cent of the chord from the leading edge");
         if (d.rib(i, washpivot) == 0.0) d.rib(i, washpivot) = small;
         if (i == 1 && d.rib(1, vaultx) == 0.0) d.rib(1, vaultx) = small;
-        d.xrib1 = f32(d.rib(1, planx));
+        d.rib1_planx_f32 = f32(d.rib(1, planx));
         const std::string rib = "rib " + std::to_string(i) + ": ";
         const std::pair<int, const char*> lengths[] = {
             {planx, "planform x"}, {planyle, "leading edge y"}, {planyte, "trailing edge y"}, {vaultx, "vault x"}, {vaultz, "vault z"}};

@@ -27,30 +27,30 @@ void read_holes(FreeReader& r, Design& d) {
         for (int t = 1; t <= n; ++t) {
             const int hole_line = r.line_number();
             r.begin();
-            r.get(d.hol(ini, t, holetype), "hole type");
-            r.get(d.hol(ini, t, holex), "hole x");
-            r.get(d.hol(ini, t, holey), "hole y");
-            r.get(d.hol(ini, t, holesizea), "hole size a");
-            r.get(d.hol(ini, t, holesizeb), "hole size b");
-            r.get(d.hol(ini, t, holeangle), "hole angle");
-            r.get(d.hol(ini, t, holeround), "hole corner radius");
-            r.get(d.hol(ini, t, holefield8), "hole value 8");
+            r.get(d.holes(ini, t, holetype), "hole type");
+            r.get(d.holes(ini, t, holex), "hole x");
+            r.get(d.holes(ini, t, holey), "hole y");
+            r.get(d.holes(ini, t, holesizea), "hole size a");
+            r.get(d.holes(ini, t, holesizeb), "hole size b");
+            r.get(d.holes(ini, t, holeangle), "hole angle");
+            r.get(d.holes(ini, t, holeround), "hole corner radius");
+            r.get(d.holes(ini, t, holefield8), "hole value 8");
             r.end();
             // The place, sizes, angle and corner of the hole; its type may be any number.
             const std::pair<int, const char*> measures[] = {{holex, "hole x"},           {holey, "hole y"},
                                                             {holesizea, "hole size a"}, {holesizeb, "hole size b"},
                                                             {holeangle, "hole angle"},  {holeround, "hole corner radius"}};
             for (const auto& [c, item] : measures)
-                check_real_range(r, hole_line, "04", "hole " + std::to_string(t) + ": " + item, d.hol(ini, t, c),
+                check_real_range(r, hole_line, "04", "hole " + std::to_string(t) + ": " + item, d.holes(ini, t, c),
                                  -kMaxMeasure, kMaxMeasure, "per cent, cm or degrees");
-            d.hol(ini, t, holecount) = n;
+            d.holes(ini, t, holecount) = n;
         }
         for (int k = ini; k <= fin; ++k) {
             for (int t = 1; t <= n; ++t) {
-                for (int f = 1; f <= 9; ++f) d.hol(k, t, f) = d.hol(ini, t, f);
-                if (d.hol(k, t, holetype) == 11.0) {
-                    d.hole11rib = k;
-                    d.nhole11 = n;
+                for (int f = 1; f <= 9; ++f) d.holes(k, t, f) = d.holes(ini, t, f);
+                if (d.holes(k, t, holetype) == 11.0) {
+                    d.midrib_hole_rib = k;
+                    d.midrib_hole_count = n;
                 }
             }
         }
@@ -71,15 +71,15 @@ void read_skin_tension(FreeReader& r, Design& d) {
                              -kMaxMeasure, kMaxMeasure, "per cent");
     }
     const int shift_line = r.line_number();
-    d.vr1shift = read_real(r, "type-1 internal rib shift");
-    check_real_range(r, shift_line, "05", "type-1 internal rib shift", d.vr1shift, -kMaxMeasure, kMaxMeasure, "cm");
-    d.vr1shift4 = f32(d.vr1shift);
+    d.vrib1_shift = read_real(r, "type-1 internal rib shift");
+    check_real_range(r, shift_line, "05", "type-1 internal rib shift", d.vrib1_shift, -kMaxMeasure, kMaxMeasure, "cm");
+    d.vrib1_shift_f32 = f32(d.vrib1_shift);
     d.adjustment_seam_line = r.line_number();
     r.begin();
-    r.get(d.ndif, "points of the adjustment seam");
-    r.get(d.ndifscale, "adjustment scale");
+    r.get(d.nose_match_pts, "points of the adjustment seam");
+    r.get(d.nose_match_scale, "adjustment scale");
     r.end();
-    check_real_range(r, d.adjustment_seam_line, "05", "adjustment scale", d.ndifscale, -kMaxMeasure, kMaxMeasure,
+    check_real_range(r, d.adjustment_seam_line, "05", "adjustment scale", d.nose_match_scale, -kMaxMeasure, kMaxMeasure,
                      "a factor");
 }
 

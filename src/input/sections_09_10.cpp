@@ -48,8 +48,11 @@ struct PathError {
     }
     // The anchor path k ends on: a line anchor, or a brake path's place between two brake anchors.
     std::string anchor(int k) const {
-        if (p > d.nplans && d.mc(p, k, anchrow) == 6) return "the brake anchor " + number_text(d.brkanchor(k, 3));
-        return "anchor row " + std::to_string(d.mc(p, k, anchrow)) + " of rib " + std::to_string(d.mc(p, k, anchrib));
+        if (p > d.nplans && d.line_matrix(p, k, anchrow) == 6) return "the brake anchor " + number_text(d.brkanchor(k,
+                                          3));
+        return "anchor row " + std::to_string(d.line_matrix(p, k,
+                                                            anchrow)) + " of rib " + std::to_string(d.line_matrix(p, k,
+                                                            anchrib));
     }
 };
 
@@ -60,9 +63,9 @@ struct PathError {
 void check_path(const PathError& e, int k) {
     const Design& d = e.d;
     const int p = e.p;
-    const int levels = d.mc(p, k, pathlevels);
+    const int levels = d.line_matrix(p, k, pathlevels);
     for (int pos = 1; pos <= 4; ++pos) {
-        const int level = d.mc(p, k, 2 * pos), order = d.mc(p, k, 2 * pos + 1);
+        const int level = d.line_matrix(p, k, 2 * pos), order = d.line_matrix(p, k, 2 * pos + 1);
         const std::string at = "line level at position " + std::to_string(pos) + " = " + std::to_string(level);
         if (pos <= levels && level != pos)
             e.fail(k, at + ", expected " + std::to_string(pos) + " (the path has " + std::to_string(levels) +
@@ -73,7 +76,7 @@ void check_path(const PathError& e, int k) {
             e.fail(k, "line order at level " + std::to_string(pos) + " = " + std::to_string(order) +
                           " lies outside 1.." + std::to_string(kMaxLineOrder));
     }
-    const int rib = d.mc(p, k, anchrib), row = d.mc(p, k, anchrow);
+    const int rib = d.line_matrix(p, k, anchrib), row = d.line_matrix(p, k, anchrow);
     if (p <= d.nplans && (rib < 1 || rib > d.nhalfribs))
         e.fail(k, "anchor rib = " + std::to_string(rib) + " lies outside the ribs 1.." + std::to_string(d.nhalfribs) +
                       " of the half wing");
@@ -115,13 +118,13 @@ void check_plan_lines(const PathError& e, LineCount& count) {
             count.over_line = e.lines[static_cast<std::size_t>(run.last)];
         }
         const int f = run.first, k = run.k;
-        const bool ends_first = d.mc(p, f, pathlevels) == k;
+        const bool ends_first = d.line_matrix(p, f, pathlevels) == k;
         for (int b = f + 1; b <= run.last; ++b) {
-            const int parent = d.mc(p, b, 2 * k - 1), parent_first = d.mc(p, f, 2 * k - 1);
+            const int parent = d.line_matrix(p, b, 2 * k - 1), parent_first = d.line_matrix(p, f, 2 * k - 1);
             if (k >= first_searched && parent != parent_first)
                 e.fail(b, line + " hangs from " + line_name(k - 1, parent_first) + " in path " + std::to_string(f) +
                               " and from " + line_name(k - 1, parent) + " here");
-            const bool ends = d.mc(p, b, pathlevels) == k;
+            const bool ends = d.line_matrix(p, b, pathlevels) == k;
             if (ends != ends_first)
                 e.fail(b, line + (ends_first ? " ends on the anchor of path " + std::to_string(f) +
                                                    " and cannot carry this path's lines above it"
@@ -152,13 +155,13 @@ void read_paths(FreeReader& r, Design& d, int p, LineCount& count) {
         lines[static_cast<std::size_t>(k)] = r.line_number();
         d.path_line(p, k) = r.line_number();
         r.begin();
-        r.get(d.mc(p, k, pathlevels), "number of levels");
-        const int levels = d.mc(p, k, pathlevels);
+        r.get(d.line_matrix(p, k, pathlevels), "number of levels");
+        const int levels = d.line_matrix(p, k, pathlevels);
         if (levels < 1 || levels > 4)
             e.fail(k, "number of levels = " + std::to_string(levels) +
                           " lies outside 1..4 (a path of at most four levels is placed)");
-        for (int f = 2; f <= 9; ++f) r.get(d.mc(p, k, f), f % 2 == 0 ? "line level" : "line order");
-        r.get(d.mc(p, k, anchrow), "anchor row");
+        for (int f = 2; f <= 9; ++f) r.get(d.line_matrix(p, k, f), f % 2 == 0 ? "line level" : "line order");
+        r.get(d.line_matrix(p, k, anchrow), "anchor row");
         if (brakes) {
             r.get(d.brkanchor(k, 3), "brake anchor (rib.fraction)");
             // Between rib 1 and the tip rib (whose own brake anchor stands for its whole number).
@@ -169,12 +172,12 @@ void read_paths(FreeReader& r, Design& d, int p, LineCount& count) {
             const int rib = trunc_int(at);
             d.brkanchor(k, 1) = rib;
             d.brkanchor(k, 2) = d.brkanchor(k, 3) - rib;
-            d.mc(p, k, anchrib) = rib;
+            d.line_matrix(p, k, anchrib) = rib;
         } else {
-            r.get(d.mc(p, k, anchrib), "anchor rib");
+            r.get(d.line_matrix(p, k, anchrib), "anchor rib");
         }
         r.end();
-        d.mc(p, k, 10) = d.mc(p, k, 11) = 0;
+        d.line_matrix(p, k, 10) = d.line_matrix(p, k, 11) = 0;
         check_path(e, k);
     }
     check_plan_lines(e, count);
@@ -184,7 +187,7 @@ void read_paths(FreeReader& r, Design& d, int p, LineCount& count) {
 // last plan, hang from its top.
 void check_riser(const FreeReader& r, const Design& d, int p, int line) {
     for (int k = 1; k <= d.nlpaths(p); ++k)
-        if (d.mc(p, k, 2) == 1 && d.mc(p, k, 3) == 1) return;
+        if (d.line_matrix(p, k, 2) == 1 && d.line_matrix(p, k, 3) == 1) return;
     r.fail(line, "section 09: " + plan_name(p) + ": no path has the riser of order 1 (" + line_name(1, 1) +
                      ") that the plan's lines hang from");
 }
@@ -194,7 +197,7 @@ void check_riser(const FreeReader& r, const Design& d, int p, int line) {
 // Section 09: the centroid mode, the number of plans and each plan's paths.
 void read_line_plans(FreeReader& r, Design& d) {
     r.skip(3);
-    d.lcentmode = read_real(r, "line centroid mode");
+    d.line_centroid_mode = read_real(r, "line centroid mode");
     d.nplans = read_count(r, "09", "number of line plans", kMaxLinePlans);
     LineCount count;
     for (int p = 1; p <= d.nplans; ++p) {

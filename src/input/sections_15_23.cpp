@@ -81,15 +81,15 @@ void read_mark_types(FreeReader& r, Design& d) {
         const int line = r.line_number();
         r.begin();
         r.get(label, 50, "mark label");
-        r.get(m.typm1(k), "mark type 1");
-        r.get(m.typm2(k), "mark type 2");
-        r.get(m.typm3(k), "mark type 3");
-        r.get(m.typm4(k), "mark type 4");
-        r.get(m.typm5(k), "mark type 5");
-        r.get(m.typm6(k), "mark type 6");
+        r.get(m.plotter_style(k), "mark type 1");
+        r.get(m.plotter_size(k), "mark type 2");
+        r.get(m.plotter_extra(k), "mark type 3");
+        r.get(m.table_style(k), "mark type 4");
+        r.get(m.table_size(k), "mark type 5");
+        r.get(m.table_extra(k), "mark type 6");
         r.end();
         // The sizes of the two mark forms, in cm.
-        const std::pair<int, double> sizes[4] = {{2, m.typm2(k)}, {3, m.typm3(k)}, {5, m.typm5(k)}, {6, m.typm6(k)}};
+        const std::pair<int, double> sizes[4] = {{2, m.plotter_size(k)}, {3, m.plotter_extra(k)}, {5, m.table_size(k)}, {6, m.table_extra(k)}};
         for (const auto& [c, value] : sizes)
             check_real_range(r, line, "20", "row " + std::to_string(k) + ": mark type " + std::to_string(c), value,
                              -kMaxMeasure, kMaxMeasure, "cm");
@@ -99,54 +99,54 @@ void read_mark_types(FreeReader& r, Design& d) {
 // The four lines of a type-1 rod group of set c.
 void read_rod_group_1(FreeReader& r, Design& d, int c, int a) {
     r.begin();
-    for (int f = 1; f <= 3; ++f) r.get(d.jgroup(c, a, f), "rod group value");
+    for (int f = 1; f <= 3; ++f) r.get(d.rod_groups(c, a, f), "rod group value");
     r.end();
     r.begin();
-    for (int f = 1; f <= 4; ++f) r.get(d.xextraa(c, a, f), "extrados rod value");
+    for (int f = 1; f <= 4; ++f) r.get(d.rod_extrados_part(c, a, f), "extrados rod value");
     r.end();
     r.begin();
-    for (int f = 1; f <= 4; ++f) r.get(d.xintraa(c, a, f), "intrados rod value");
+    for (int f = 1; f <= 4; ++f) r.get(d.rod_intrados_part(c, a, f), "intrados rod value");
     r.end();
     r.begin();
-    for (int f = 1; f <= 4; ++f) r.get(d.sjoo(c, a, f), "rod drawing value");
+    for (int f = 1; f <= 4; ++f) r.get(d.rod_pocket_widths(c, a, f), "rod drawing value");
     r.end();
 }
 
 void read_rod_group_2(FreeReader& r, Design& d, int c, int a) {
     r.begin();
-    for (int f = 1; f <= 3; ++f) r.get(d.jgroup(c, a, f), "rod group value");
+    for (int f = 1; f <= 3; ++f) r.get(d.rod_groups(c, a, f), "rod group value");
     r.end();
     r.begin();
-    for (int f = 1; f <= 5; ++f) r.get(d.x21(c, a, f), "straight rod value");
+    for (int f = 1; f <= 5; ++f) r.get(d.arc_rod_ends(c, a, f), "straight rod value");
     r.end();
     r.begin();
-    for (int f = 1; f <= 4; ++f) r.get(d.sjoo(c, a, f), "rod drawing value");
+    for (int f = 1; f <= 4; ++f) r.get(d.rod_pocket_widths(c, a, f), "rod drawing value");
     r.end();
 }
 
 void read_rods(FreeReader& r, Design& d) {
     r.skip(3);
-    r.begin(); r.get(d.jmode, "rod mode"); r.end();
-    if (d.jmode == 0) {
-        d.njsets = 0;
-    } else if (d.jmode == 1) {
+    r.begin(); r.get(d.rod_mode, "rod mode"); r.end();
+    if (d.rod_mode == 0) {
+        d.rod_set_count = 0;
+    } else if (d.rod_mode == 1) {
         const int ng = read_count(r, "21", "number of rod groups", kMaxRodGroups);
         for (int a = 1; a <= ng; ++a) read_rod_group_1(r, d, 1, a);
-        d.njsets = 1;
-        d.jset(1, 1) = 1;
-        d.jset(1, 2) = 1;
-        d.jset(1, 3) = ng;
-    } else if (d.jmode == 2) {
-        d.njsets = read_count(r, "21", "number of rod sets", kMaxRodSets);
-        for (int c = 1; c <= d.njsets; ++c) {
+        d.rod_set_count = 1;
+        d.rod_sets(1, 1) = 1;
+        d.rod_sets(1, 2) = 1;
+        d.rod_sets(1, 3) = ng;
+    } else if (d.rod_mode == 2) {
+        d.rod_set_count = read_count(r, "21", "number of rod sets", kMaxRodSets);
+        for (int c = 1; c <= d.rod_set_count; ++c) {
             r.begin();
-            r.get(d.jset(c, 1), "rod set id");
-            r.get(d.jset(c, 2), "rod set type");
+            r.get(d.rod_sets(c, 1), "rod set id");
+            r.get(d.rod_sets(c, 2), "rod set type");
             r.end();
-            const int type = d.jset(c, 2);
+            const int type = d.rod_sets(c, 2);
             if (type != 1 && type != 2) continue;
-            d.jset(c, 3) = read_count(r, "21", "number of rod groups", kMaxRodGroups);
-            for (int a = 1; a <= d.jset(c, 3); ++a) {
+            d.rod_sets(c, 3) = read_count(r, "21", "number of rod groups", kMaxRodGroups);
+            for (int a = 1; a <= d.rod_sets(c, 3); ++a) {
                 if (type == 1) read_rod_group_1(r, d, c, a);
                 else read_rod_group_2(r, d, c, a);
             }
@@ -156,16 +156,16 @@ void read_rods(FreeReader& r, Design& d) {
 
 void read_mylars(FreeReader& r, Design& d) {
     r.skip(3);
-    r.begin(); r.get(d.mymode, "mylar mode"); r.end();
+    r.begin(); r.get(d.mylar_mode, "mylar mode"); r.end();
     d.nmylars = 0;
-    if (d.mymode == 1) {
+    if (d.mylar_mode == 1) {
         d.nmylars = read_count(r, "22", "number of mylar groups", kMaxMylars);
         for (int a = 1; a <= d.nmylars; ++a) {
             r.begin();
-            for (int f = 1; f <= 3; ++f) r.get(d.mygroup(a, f), "mylar group value");
+            for (int f = 1; f <= 3; ++f) r.get(d.mylar_groups(a, f), "mylar group value");
             r.end();
             r.begin();
-            for (int f = 1; f <= 6; ++f) r.get(d.mydef(a, f), "mylar shape value");
+            for (int f = 1; f <= 6; ++f) r.get(d.mylar_defs(a, f), "mylar shape value");
             r.end();
         }
     }
@@ -173,17 +173,17 @@ void read_mylars(FreeReader& r, Design& d) {
     for (int h = 1; h <= d.nhalfribs; ++h) d.rib(h, mylargroup) = 0;
     for (int a = 1; a <= d.nmylars; ++a)
         for (int h = 1; h <= d.nhalfribs; ++h)
-            if (d.mygroup(a, 2) <= h && h <= d.mygroup(a, 3)) d.rib(h, mylargroup) = a;
+            if (d.mylar_groups(a, 2) <= h && h <= d.mylar_groups(a, 3)) d.rib(h, mylargroup) = a;
 }
 
 }  // namespace
 
 void read_sections_15_23(FreeReader& r, Design& d, std::ostream& console) {
     r.set_section("15");
-    read_colours(r, "15", d.ncolext, d.colextrib, d.colextn, d.npc3e, d.xpc1e, d.xpc2e);
+    read_colours(r, "15", d.ncolext, d.colextrib, d.colextn, d.colext_tag, d.colext_pct, d.colext_kind);
     console << free_line("15-Extrados colors read");
     r.set_section("16");
-    read_colours(r, "16", d.ncolint, d.colintrib, d.colintn, d.npc3i, d.xpc1i, d.xpc2i);
+    read_colours(r, "16", d.ncolint, d.colintrib, d.colintn, d.colint_tag, d.colint_pct, d.colint_kind);
     console << free_line("16-Intrados colors read");
     r.set_section("17");
     read_extra_points(r, d);

@@ -62,8 +62,8 @@ void read_vents(FreeReader& r, Design& d) {
             r.get(dummy, "rib number");
             r.get(d.rib(h, venttype), "vent type");
             if (d.rib(h, venttype) == 4.0 || d.rib(h, venttype) == -4.0) {
-                r.get(d.csi(h - 1, ventpar), "vent value");
-                r.get(d.csi(h - 1, ventpar + 1), "vent value");
+                r.get(d.vent_table(h - 1, ventpar), "vent value");
+                r.get(d.vent_table(h - 1, ventpar + 1), "vent value");
             }
             r.end();
         }
@@ -159,11 +159,11 @@ void read_shaping(FreeReader& r, Design& d) {
             line = r.line_number();
             r.begin(); r.get(label, 50, "label"); r.get(d.shapeupcuts(a), "extrados cuts"); r.get(dummy, "value"); r.end();
             check_range(r, line, "29", "extrados cuts", d.shapeupcuts(a), 0, 2);
-            for (int c = 1; c <= d.shapeupcuts(a); ++c) read_cut(r, d.shapemode, d.iupp, d.shapeupval, c, a);
+            for (int c = 1; c <= d.shapeupcuts(a); ++c) read_cut(r, d.shapemode, d.upper_cut_lines, d.shapeupval, c, a);
             line = r.line_number();
             r.begin(); r.get(label, 50, "label"); r.get(d.shapelocut(a), "intrados cut"); r.get(dummy, "value"); r.end();
             check_range(r, line, "29", "intrados cut", d.shapelocut(a), 0, 1);
-            if (d.shapelocut(a) == 1) read_cut(r, d.shapemode, d.ilow, d.shapeloval, 1, a);
+            if (d.shapelocut(a) == 1) read_cut(r, d.shapemode, d.lower_cut_lines, d.shapeloval, 1, a);
             for (int h = d.shapeini(a); h <= d.shapefin(a); ++h) d.rib(h, shapegroup) = id;
         }
     } else if (d.shapemode == 0) {

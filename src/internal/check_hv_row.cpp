@@ -27,7 +27,7 @@ void need_rib(const Design& d, int k, int r, const std::string& what) {
 
 // Anchor row a (column c) must be one of rib r's anchors.
 void need_anchor(const Design& d, int k, int c, int r) {
-    const int a = hv_int(d, k, c);
+    const int a = hv_column_int(d, k, c);
     const int n = trunc_int(d.rib(r, nanchors));
     if (a < 1 || a > n || a > Design::kMaxHvAnchor)
         hv_row_error(d, k, "anchor row " + fmt(d.hvribs(k, c)) + " (column " + std::to_string(c) + ") is not an anchor of rib " +
@@ -36,7 +36,7 @@ void need_anchor(const Design& d, int k, int c, int r) {
 
 // The second rib (column c) must be rib i + 1.
 void need_next(const Design& d, int k, int c, int i) {
-    if (hv_int(d, k, c) != i + 1)
+    if (hv_column_int(d, k, c) != i + 1)
         hv_row_error(d, k, "second rib " + fmt(d.hvribs(k, c)) + " (column " + std::to_string(c) + ") must be rib " +
                             std::to_string(i + 1) + ", the neighbour of rib " + std::to_string(i));
 }
@@ -63,7 +63,7 @@ void need_cutout(const Design& d, int k) {
 // (column 8).
 void check_hv_row(const Design& d, int k) {
     const double t = d.hvribs(k, 2);
-    const int i = hv_int(d, k, 3);
+    const int i = hv_column_int(d, k, 3);
     if (t == 1.0) {
         if (type1_row_skipped(d, k)) {
             if (d.hvribs(k, 3) != 0.0) hv_row_error(d, k, "rib " + fmt(d.hvribs(k, 3)) + " (column 3) is not a rib of the wing");

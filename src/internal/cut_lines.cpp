@@ -8,9 +8,9 @@ namespace zcp {
 double edge_noise_length(const Design& d, int h, int n) {
     double size = 0.0;
     for (int p = 1; p < n; ++p)
-        size = std::max({size, std::fabs(d.pl1x(h, p)), std::fabs(d.pl1y(h, p)), std::fabs(d.pl2x(h, p)),
-                         std::fabs(d.pl2y(h, p)), std::fabs(d.pr1x(h, p)), std::fabs(d.pr1y(h, p)),
-                         std::fabs(d.pr2x(h, p)), std::fabs(d.pr2y(h, p))});
+        size = std::max({size, std::fabs(d.quad_l1x(h, p)), std::fabs(d.quad_l1y(h, p)), std::fabs(d.quad_l2x(h, p)),
+                         std::fabs(d.quad_l2y(h, p)), std::fabs(d.quad_r1x(h, p)), std::fabs(d.quad_r1y(h, p)),
+                         std::fabs(d.quad_r2x(h, p)), std::fabs(d.quad_r2y(h, p))});
     return 1e-6 * size;
 }
 
@@ -36,20 +36,20 @@ double slope_angle(double x1, double y1, double x2, double y2) {
 void cut_lines(Design& d, int h, double x0, double y0) {
     const double s = d.sewvrib;
     const double noise = edge_noise_length(d, h, 21);
-    double ul = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0, noise);
-    double ur = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0, noise);
+    double ul = edge_angle(d.quad_l1x(h, 1), d.quad_l1y(h, 1), d.quad_l2x(h, 20), d.quad_l2y(h, 20), 0.0, noise);
+    double ur = edge_angle(d.quad_r1x(h, 1), d.quad_r1y(h, 1), d.quad_r2x(h, 20), d.quad_r2y(h, 20), 0.0, noise);
     for (int p = 1; p <= 20; ++p) {
-        ul = edge_angle(d.pl1x(h, p), d.pl1y(h, p), d.pl2x(h, p), d.pl2y(h, p), ul, noise);
-        d.lvcx(h, p) = x0 + d.pl1x(h, p) - s * std::sin(ul);
-        d.lvcy(h, p) = y0 + d.pl1y(h, p) - s * std::cos(ul);
-        ur = edge_angle(d.pr1x(h, p), d.pr1y(h, p), d.pr2x(h, p), d.pr2y(h, p), ur, noise);
-        d.rvcx(h, p) = x0 + d.pr1x(h, p) + s * std::sin(ur);
-        d.rvcy(h, p) = y0 + d.pr1y(h, p) + s * std::cos(ur);
+        ul = edge_angle(d.quad_l1x(h, p), d.quad_l1y(h, p), d.quad_l2x(h, p), d.quad_l2y(h, p), ul, noise);
+        d.cut_left_x(h, p) = x0 + d.quad_l1x(h, p) - s * std::sin(ul);
+        d.cut_left_y(h, p) = y0 + d.quad_l1y(h, p) - s * std::cos(ul);
+        ur = edge_angle(d.quad_r1x(h, p), d.quad_r1y(h, p), d.quad_r2x(h, p), d.quad_r2y(h, p), ur, noise);
+        d.cut_right_x(h, p) = x0 + d.quad_r1x(h, p) + s * std::sin(ur);
+        d.cut_right_y(h, p) = y0 + d.quad_r1y(h, p) + s * std::cos(ur);
     }
-    d.lvcx(h, 21) = x0 + d.pl2x(h, 20) - s * std::sin(ul);
-    d.lvcy(h, 21) = y0 + d.pl2y(h, 20) - s * std::cos(ul);
-    d.rvcx(h, 21) = x0 + d.pr2x(h, 20) + s * std::sin(ur);
-    d.rvcy(h, 21) = y0 + d.pr2y(h, 20) + s * std::cos(ur);
+    d.cut_left_x(h, 21) = x0 + d.quad_l2x(h, 20) - s * std::sin(ul);
+    d.cut_left_y(h, 21) = y0 + d.quad_l2y(h, 20) - s * std::cos(ul);
+    d.cut_right_x(h, 21) = x0 + d.quad_r2x(h, 20) + s * std::sin(ur);
+    d.cut_right_y(h, 21) = y0 + d.quad_r2y(h, 20) + s * std::cos(ur);
 }
 
 }  // namespace zcp

@@ -20,9 +20,9 @@ double on_line(double xa, double ya, double xb, double yb, double x) {
 // which may differ from x4 in the last digits. The three tests are made in turn, a later one that
 // holds replacing the earlier value (they agree where they meet).
 void foot_curve(const Design& d, int i, int a, Table3<double>& uc, Table3<double>& vc) {
-    const double x2 = d.ucnt(i, a, 2), y2 = d.vcnt(i, a, 2);
-    const double x4 = d.ucnt(i, a, 4), y4 = d.vcnt(i, a, 4);
-    const int j2 = d.jcon(i, a, 2), j4 = d.jcon(i, a, 4);
+    const double x2 = d.control_u(i, a, 2), y2 = d.control_v(i, a, 2);
+    const double x4 = d.control_u(i, a, 4), y4 = d.control_v(i, a, 4);
+    const int j2 = d.control_seg(i, a, 2), j4 = d.control_seg(i, a, 4);
     const double ua = d.u(i, j2 + 1, ribcontour), va = d.v(i, j2 + 1, ribcontour);
     const double ub = d.u(i, j4, ribcontour), vb = d.v(i, j4, ribcontour);
     const double step = (x4 - x2) / 20.0;

@@ -1,16 +1,17 @@
 #pragma once
-// Full diagonal rib (section-12 rows of type 5): an internal rib sewn along the intrados of a loaded
-// rib i, from c10 before its first anchor to c10 after its last one, and rising on both sides to
-// the extrados of ribs i - 1 and i + 1. It is given by one row per anchor row a of rib i: the row of
-// anchor row 1 sets the front ends, the row of the last anchor row sets the rear ends, builds the
-// three attachment strips and draws the two halves (box 2-6), their 3D rungs and the marks on the
-// rib plans. The ends are kept per rib in the design (dgfront ... dgtoprear, dgset, rib columns
-// dgarcend, dgarcrear).
+// Full diagonal rib (section-12 rows of type 5): an internal rib sewn along the intrados of a
+// loaded rib i, from c10 before its first anchor to c10 after its last one, and rising on both
+// sides to the extrados of ribs i - 1 and i + 1. It is given by one row per anchor row a of rib i:
+// the row of anchor row 1 sets the front ends, the row of the last anchor row sets the rear ends,
+// builds the three attachment strips and draws the two halves (box 2-6), their 3D rungs and the
+// marks on the rib plans. The ends are kept per rib in the design (diag_front ... diag_top_rear,
+// diag_kept, rib columns diag_arc_intrados, diag_arc_extrados).
 //
 // Each strip runs from its front end (point 1) to its rear end (point 121): the left strip on the
 // extrados of rib i - 1, the middle one on the intrados of rib i, the right one on the extrados of
-// rib i + 1. A developed half lies in pl1x..pr2y at row h (i - 1 left, i right): station p of its
-// left edge P = (pl1x, pl1y)(h, p), of its right edge Q = (pr1x, pr1y)(h, p).
+// rib i + 1. A developed half lies in quad_l1x..quad_r2y at row h (i - 1 left, i right): station p
+// of its left edge P = (quad_l1x, quad_l1y)(h, p), of its right edge Q = (quad_r1x, quad_r1y)(h,
+// p).
 #include "dxf/sheet.h"
 #include "model/design.h"
 
@@ -19,17 +20,17 @@ namespace zcp {
 // Number of points of each strip of a full diagonal rib.
 constexpr int kDiagonalPoints = 121;
 
-// Bits of Design::dgset: which kept end a rib holds.
+// Bits of Design::diag_kept: which kept end a rib holds.
 enum DiagonalKept : int {
-    dgkfront = 1,     // dgfront, jcon2 (loaded rib, anchor row 1)
-    dgkrear = 2,      // dgrear, jcon4, dgarcend (loaded rib, last anchor row)
-    dgktopfront = 4,  // dgtopfront, jcon9 (neighbour, anchor row 1)
-    dgktoprear = 8,   // dgtoprear, jcon11, dgarcrear (neighbour, its last anchor row)
+    kept_front = 1,      // diag_front, diag_front_seg (loaded rib, anchor row 1)
+    kept_rear = 2,       // diag_rear, diag_rear_seg, diag_arc_intrados (loaded rib, last anchor row)
+    kept_top_front = 4,  // diag_top_front, diag_top_front_seg (neighbour, anchor row 1)
+    kept_top_rear = 8,   // diag_top_rear, diag_top_rear_seg, diag_arc_extrados (neighbour, its last anchor row)
 };
 
 // What one row of a full diagonal rib built: its rib i and anchor row a, and which of the three
-// strips it resampled into ucnt1/vcnt1 (i - 1), ucnt2/vcnt2 (i) and ucnt3/vcnt3 (i + 1) at anchor
-// row a.
+// strips it resampled into attach_u1/attach_v1 (i - 1), attach_u2/attach_v2 (i) and
+// attach_u3/attach_v3 (i + 1) at anchor row a.
 struct DiagonalRow {
     int i = 0, a = 0;
     bool left = false, middle = false, right = false;
@@ -49,27 +50,29 @@ bool diagonal_end_on_extrados(const Design& d, int h, int jfirst, const double (
                               double& xi, double& yi, int& jnext);
 
 // Row k of type 5: control points, kept ends and strips of ribs i - 1, i, i + 1 (the ends and
-// strips of a neighbour only when anchor row a is one of its anchors). Writes ucnt/vcnt/jcon of the
-// three ribs at anchor row a, the kept ends and their dgset bits (a search that finds nothing
-// clears its bit), the rib columns dgarcend(i) and dgarcrear of the neighbours, and the strips
-// built. A control point off the contour ends the run with an error naming the row.
+// strips of a neighbour only when anchor row a is one of its anchors). Writes
+// control_u/control_v/control_seg of the three ribs at anchor row a, the kept ends and their
+// diag_kept bits (a search that finds nothing clears its bit), the rib columns diag_arc_intrados(i)
+// and diag_arc_extrados of the neighbours, and the strips built. A control point off the contour
+// ends the run with an error naming the row.
 DiagonalRow full_diagonal_strips(Design& d, int k);
 
 // The strips built by row r in 3D: for rib h = i - 1, i, i + 1 each of its 121 points into
-// rx/ry/rz(h, ·) and into the stores rx1..rz1, rx2..rz2, rx3..rz3 at (i, ·, a); the right strip
-// only when the row built it.
+// turned_x/turned_y/turned_z(h, ·) and into the stores attach3d_x1..attach3d_z1,
+// attach3d_x2..attach3d_z2, attach3d_x3..attach3d_z3 at (i, ·, a); the right strip only when the
+// row built it.
 void full_diagonal_curves_3d(Design& d, const DiagonalRow& r);
 
-// Lays flat the strip between rx/ry/rz rows h (edge P) and h + 1 (edge Q), 121 stations, and turns
-// it so that the chord Q_1 Q_121 runs along the y axis; every y is then raised by yshift.
-// Writes row h of pl1x..pr2y; returns the turn angle (radians).
+// Lays flat the strip between turned_x/turned_y/turned_z rows h (edge P) and h + 1 (edge Q), 121
+// stations, and turns it so that the chord Q_1 Q_121 runs along the y axis; every y is then raised
+// by yshift. Writes row h of quad_l1x..quad_r2y; returns the turn angle (radians).
 double develop_diagonal_half(Design& d, int h, double yshift);
 
 // Both halves of the full diagonal rib of row k (built by full_diagonal_strips as r): each one
 // developed, and drawn in box 2-6 when its switch (column 5 left, 6 right) is 1, with its cut lines
 // at the rib allowance, closures, rib numbers, marks and cut-outs, and its 3D rungs. Writes
-// hvribs(k, 15) (width at the front of the half last drawn), pl1x..pr2y and lvcx..rvcy at rows i - 1
-// and i.
+// hvribs(k, 15) (width at the front of the half last drawn), quad_l1x..quad_r2y and
+// cut_left_x..cut_right_y at rows i - 1 and i.
 void draw_full_diagonal_halves(Design& d, Sheet& sheet, Model3d& model, int k, const DiagonalRow& r);
 
 // Marks and cut-outs of a drawn half of row k: equidistant marks along both edges, anchor marks
@@ -83,7 +86,8 @@ void draw_diagonal_piece_marks(Sheet& sheet, const Design& d, int k, int h, bool
 // Marks of the full diagonal rib of row k on the rib plans (boxes 1-2 and 1-4): three points at
 // each end of the intrados strip of rib i, and, for each drawn half, the two end lines and three
 // points at each of their extrados ends on the neighbour. withright: the values of rib i + 1 were
-// set by this full diagonal rib (its halves were developed). marksize receives pointg's size.
+// set by this full diagonal rib (its halves were developed). marksize receives draw_plotter_mark's
+// size.
 void draw_full_diagonal_rib_marks(Design& d, Sheet& sheet, int k, const DiagonalRow& r, bool withright);
 
 }  // namespace zcp

@@ -10,7 +10,6 @@ namespace zcp {
 
 namespace {
 
-constexpr int kN = kDiagonalPoints;
 constexpr int kMaxDiagonalAnchors = 5;
 
 // One edge of a developed half: station p at (x(h, p), y(h, p)).
@@ -28,7 +27,7 @@ struct Edge {
 // angle of that segment in [0, pi).
 bool point_from_rear(const Edge& e, double t, double pi, double& mx, double& my, double& ang) {
     double r = 0.0;
-    for (int b = kN; b >= 3; --b) {
+    for (int b = kDiagonalPoints; b >= 3; --b) {
         const double dx = e.x(b - 1) - e.x(b), dy = e.y(b - 1) - e.y(b);
         const double l = std::sqrt(dx * dx + dy * dy);
         const double rn = f32(r + l);
@@ -73,13 +72,13 @@ void edge_marks(Sheet& s, const Design& d, const Edge& e, double base, double le
 void draw_diagonal_piece_marks(Sheet& sheet, const Design& d, int k, int h, bool right, double x0, double y0,
                                double lenp, double lenq, int icolor) {
     const int i = right ? h : h + 1;
-    const Edge P{d.pl1x, d.pl1y, h};
-    const Edge Q{d.pr1x, d.pr1y, h};
+    const Edge P{d.quad_l1x, d.quad_l1y, h};
+    const Edge Q{d.quad_r1x, d.quad_r1y, h};
     const Edge& E = right ? P : Q;  // sewn to the intrados of rib i
     const Edge& O = right ? Q : P;  // sewn to the extrados of the neighbour
     const double lenE = right ? lenp : lenq, lenO = right ? lenq : lenp;
-    const double arcO = d.rib(right ? i + 1 : i - 1, dgarcrear);
-    const double arcE = d.rib(i, dgarcend);
+    const double arcO = d.rib(right ? i + 1 : i - 1, diag_arc_extrados);
+    const double arcE = d.rib(i, diag_arc_intrados);
     // Sides of the insets: (-sin, +cos) on P, (+sin, -cos) on Q.
     const double eo = right ? 1.0 : -1.0, ee = -eo;
 
@@ -112,7 +111,7 @@ void draw_diagonal_piece_marks(Sheet& sheet, const Design& d, int k, int h, bool
         const double y1 = ay[K] + c10;
         double s5x = 0, s6x = 0, s1x = 0;
         bool has5 = false, has1 = false;
-        for (int b = 1; b < kN; ++b) {
+        for (int b = 1; b < kDiagonalPoints; ++b) {
             if (O.y(b) <= s0y && s0y < O.y(b + 1)) {
                 s5x = x_at_height(O.x(b), O.y(b), O.x(b + 1), O.y(b + 1), s0y);
                 const double dx = f32(right ? s5x - s0x : s0x - s5x);
@@ -133,7 +132,7 @@ void draw_diagonal_piece_marks(Sheet& sheet, const Design& d, int k, int h, bool
 
         double s2x = 0, s2y = 0;
         bool has2 = false;
-        for (int b = 1; b < kN; ++b) {
+        for (int b = 1; b < kDiagonalPoints; ++b) {
             if (!(s0y <= E.y(b) && E.y(b) < ay[K + 1])) continue;
             const double cx[2] = {xpar(E.y(b)), xpar(E.y(b + 1))}, cy[2] = {E.y(b), E.y(b + 1)};
             const double ex[2] = {E.x(b), E.x(b + 1)};
@@ -141,7 +140,7 @@ void draw_diagonal_piece_marks(Sheet& sheet, const Design& d, int k, int h, bool
             // straight edge) runs along it and crosses it nowhere.
             if (std::fabs(cx[1] - cx[0]) <= 0.0001 && ex[1] == ex[0]) continue;
             double xi, yi;
-            xrxs(cx, cy, ex, cy, xi, yi);
+            intersect_lines(cx, cy, ex, cy, xi, yi);
             if (E.y(b) <= yi && yi < E.y(b + 1)) {
                 s2x = xi;
                 s2y = yi;
@@ -150,7 +149,7 @@ void draw_diagonal_piece_marks(Sheet& sheet, const Design& d, int k, int h, bool
         }
         if (!has2) continue;
         int b1 = 0, b2 = 0;
-        for (int b = 1; b < kN; ++b) {
+        for (int b = 1; b < kDiagonalPoints; ++b) {
             if (E.y(b) <= y1 && y1 < E.y(b + 1)) b1 = b + 1;
             if (E.y(b) <= s2y && s2y < E.y(b + 1)) b2 = b;
         }

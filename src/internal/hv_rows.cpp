@@ -4,9 +4,9 @@
 
 namespace zcp {
 
-int hv_int(const Design& d, int k, int c) { return trunc_int(d.hvribs(k, c)); }
+int hv_column_int(const Design& d, int k, int c) { return trunc_int(d.hvribs(k, c)); }
 
-bool has_centre_cell(const Design& d) { return static_cast<float>(d.xrib1) > 0.01f; }
+bool has_centre_cell(const Design& d) { return static_cast<float>(d.rib1_planx_f32) > 0.01f; }
 
 bool hv_rib_exists(const Design& d, int r) {
     if (r == 0) return has_centre_cell(d);

@@ -26,15 +26,16 @@ void rib_plane_to_3d(const Design& d, int r, double x, double y, double& X, doub
 }
 
 void curve_to_3d(Design& d, int r, int a, int n, const Table3<double>& uc, const Table3<double>& vc) {
-    for (int p = 1; p <= n; ++p) rib_plane_to_3d(d, r, uc(r, a, p), vc(r, a, p), d.rx(r, p), d.ry(r, p), d.rz(r, p));
+    for (int p = 1; p <= n; ++p) rib_plane_to_3d(d, r, uc(r, a, p), vc(r, a, p), d.turned_x(r, p), d.turned_y(r, p),
+                                                 d.turned_z(r, p));
 }
 
 void store_curve(const Design& d, int r, int n, Table3<double>& sx, Table3<double>& sy, Table3<double>& sz, int i,
                  int a) {
     for (int p = 1; p <= n; ++p) {
-        sx(i, p, a) = d.rx(r, p);
-        sy(i, p, a) = d.ry(r, p);
-        sz(i, p, a) = d.rz(r, p);
+        sx(i, p, a) = d.turned_x(r, p);
+        sy(i, p, a) = d.turned_y(r, p);
+        sz(i, p, a) = d.turned_z(r, p);
     }
 }
 

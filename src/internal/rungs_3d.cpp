@@ -3,8 +3,8 @@
 namespace zcp {
 
 void rung_3d(Model3d& m, const Design& d, int ra, int rb, int p, int icolor) {
-    const double xa = d.rx(ra, p), ya = d.ry(ra, p), za = d.rz(ra, p);
-    const double xb = d.rx(rb, p), yb = d.ry(rb, p), zb = d.rz(rb, p);
+    const double xa = d.turned_x(ra, p), ya = d.turned_y(ra, p), za = d.turned_z(ra, p);
+    const double xb = d.turned_x(rb, p), yb = d.turned_y(rb, p), zb = d.turned_z(rb, p);
     line3d(m, xa, ya, za, xb, yb, zb, icolor);
     line3d(m, -xa, ya, za, -xb, yb, zb, icolor);
 }

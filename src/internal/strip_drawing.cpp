@@ -9,20 +9,20 @@ void piece_origin(const Design& d, int rib, int arow, double& figx0, double& fig
 
 void draw_end_rungs(Sheet& s, const Design& d, int h, double x0, double y0, int icolor) {
     for (int p : {1, 21})
-        line(s, x0 + d.pl1x(h, p), y0 + d.pl1y(h, p), x0 + d.pr1x(h, p), y0 + d.pr1y(h, p), icolor);
+        line(s, x0 + d.quad_l1x(h, p), y0 + d.quad_l1y(h, p), x0 + d.quad_r1x(h, p), y0 + d.quad_r1y(h, p), icolor);
 }
 
 void draw_end_closures(Sheet& s, const Design& d, int h, double x0, double y0, int icolor) {
-    line(s, d.lvcx(h, 1), d.lvcy(h, 1), x0 + d.pl1x(h, 1), y0 + d.pl1y(h, 1), icolor);
-    line(s, d.lvcx(h, 21), d.lvcy(h, 21), x0 + d.pl2x(h, 20), y0 + d.pl2y(h, 20), icolor);
-    line(s, d.rvcx(h, 1), d.rvcy(h, 1), x0 + d.pr1x(h, 1), y0 + d.pr1y(h, 1), icolor);
-    line(s, d.rvcx(h, 21), d.rvcy(h, 21), x0 + d.pr2x(h, 20), y0 + d.pr2y(h, 20), icolor);
+    line(s, d.cut_left_x(h, 1), d.cut_left_y(h, 1), x0 + d.quad_l1x(h, 1), y0 + d.quad_l1y(h, 1), icolor);
+    line(s, d.cut_left_x(h, 21), d.cut_left_y(h, 21), x0 + d.quad_l2x(h, 20), y0 + d.quad_l2y(h, 20), icolor);
+    line(s, d.cut_right_x(h, 1), d.cut_right_y(h, 1), x0 + d.quad_r1x(h, 1), y0 + d.quad_r1y(h, 1), icolor);
+    line(s, d.cut_right_x(h, 21), d.cut_right_y(h, 21), x0 + d.quad_r2x(h, 20), y0 + d.quad_r2y(h, 20), icolor);
 }
 
 void draw_cut_segments(Sheet& s, const Design& d, int h, int icolor) {
     for (int p = 1; p <= 20; ++p) {
-        line(s, d.lvcx(h, p), d.lvcy(h, p), d.lvcx(h, p + 1), d.lvcy(h, p + 1), icolor);
-        line(s, d.rvcx(h, p), d.rvcy(h, p), d.rvcx(h, p + 1), d.rvcy(h, p + 1), icolor);
+        line(s, d.cut_left_x(h, p), d.cut_left_y(h, p), d.cut_left_x(h, p + 1), d.cut_left_y(h, p + 1), icolor);
+        line(s, d.cut_right_x(h, p), d.cut_right_y(h, p), d.cut_right_x(h, p + 1), d.cut_right_y(h, p + 1), icolor);
     }
 }
 

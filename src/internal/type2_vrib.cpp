@@ -10,7 +10,7 @@ namespace {
 // The straight upper line of row k on neighbour rib r, upper half-width G: its ends at h % of the
 // thickness above the intrados at x3 -/+ G (or tilted through the point above the anchor).
 void upper_on(Design& d, int k, int r, double G, Table3<double>& uc, Table3<double>& vc) {
-    const int a = hv_int(d, k, 4);
+    const int a = hv_column_int(d, k, 4);
     upper_stations(d, r, a, d.u(r, a, anchor2d), G);
     for (int q : {1, 3, 5}) intrados_station(d, k, r, a, q, false);
     for (int q : {9, 10, 11}) extrados_station(d, k, r, a, q, false);
@@ -20,7 +20,8 @@ void upper_on(Design& d, int k, int r, double G, Table3<double>& uc, Table3<doub
 // The upper line of neighbour rib r on its plan (boxes 1-2 and 1-4) and its three marks, markinset
 // off the line and, with inset, 2 markinset in from its ends.
 void upper_on_plan(Sheet& s, const Design& d, int r, int a, bool inset, int icolor) {
-    const double x6 = d.ucnt(r, a, 6), y6 = d.vcnt(r, a, 6), x8 = d.ucnt(r, a, 8), y8 = d.vcnt(r, a, 8);
+    const double x6 = d.control_u(r, a, 6), y6 = d.control_v(r, a, 6), x8 = d.control_u(r, a, 8), y8 = d.control_v(r, a,
+                                  8);
     rib_plan_segment(s, d, r, false, x6, y6, x8, y8, icolor);
     rib_plan_segment(s, d, r, true, x6, y6, x8, y8, icolor);
     const double n = slope_angle(x6, y6, x8, y8);
@@ -45,14 +46,14 @@ void upper_on_plan(Sheet& s, const Design& d, int r, int a, bool inset, int icol
 // each neighbour in percent form). A piece switched off is not built: its neighbour may be a rib the
 // wing does not have (the tip, or rib 1 without a centre cell).
 void build_type2_vrib(Design& d, Sheet& sheet, Model3d& model, int k) {
-    const int i = hv_int(d, k, 3), a = hv_int(d, k, 4);
+    const int i = hv_column_int(d, k, 3), a = hv_column_int(d, k, 4);
     const bool left = vrib_left(d, k), right = vrib_right(d, k);
 
     vrib_foot(d, k);
     d.hvribs(k, 19) = d.hvribs(k, 15) + d.hvribs(k, 8);
-    if (left) upper_on(d, k, i - 1, d.hvribs(k, 19), d.ucnt1, d.vcnt1);
+    if (left) upper_on(d, k, i - 1, d.hvribs(k, 19), d.attach_u1, d.attach_v1);
     d.hvribs(k, 19) = d.hvribs(k, 17) + d.hvribs(k, 8);
-    if (right) upper_on(d, k, i + 1, d.hvribs(k, 19), d.ucnt3, d.vcnt3);
+    if (right) upper_on(d, k, i + 1, d.hvribs(k, 19), d.attach_u3, d.attach_v3);
     vrib_to_3d(d, k);
     if (left) rungs_3d(model, d, i - 1, i, 21, 5);
     if (right) rungs_3d(model, d, i + 1, i, 21, 1);

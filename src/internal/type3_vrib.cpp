@@ -10,48 +10,49 @@ namespace {
 
 // The upper curve of row k on neighbour rib r, upper half-width G: the extrados between the
 // stations x3 - G (9) and x3 + G (11), from the nose side towards the trailing edge, through every
-// extrados point strictly between them, resampled to 21 points by vredis into uc/vc(r, a, ·). The
-// strict scans keep the second point of each station's segment in jcon 9, 10, 11.
+// extrados point strictly between them, resampled to 21 points by redistribute_points into uc/vc(r,
+// a, ·). The strict scans keep the second point of each station's segment in control_seg 9, 10, 11.
 void extrados_curve(Design& d, int k, int r, double G, Table3<double>& uc, Table3<double>& vc) {
-    const int a = hv_int(d, k, 4);
+    const int a = hv_column_int(d, k, 4);
     upper_stations(d, r, a, d.u(r, a, anchor2d), G);
     for (int q : {9, 10, 11}) extrados_station(d, k, r, a, q, true);
-    const double x9 = d.ucnt(r, a, 9), x11 = d.ucnt(r, a, 11);
+    const double x9 = d.control_u(r, a, 9), x11 = d.control_u(r, a, 11);
     int n = 1;
-    d.xlin1(1) = x9;
-    d.ylin1(1) = d.vcnt(r, a, 9);
-    for (int j = d.jcon(r, a, 9) - 1; j >= d.jcon(r, a, 11); --j) {
+    d.resample_in_x(1) = x9;
+    d.resample_in_y(1) = d.control_v(r, a, 9);
+    for (int j = d.control_seg(r, a, 9) - 1; j >= d.control_seg(r, a, 11); --j) {
         const double uj = d.u(r, j, ribcontour);
         if (x9 < uj && uj < x11) {
             ++n;
-            d.xlin1(n) = uj;
-            d.ylin1(n) = d.v(r, j, ribcontour);
+            d.resample_in_x(n) = uj;
+            d.resample_in_y(n) = d.v(r, j, ribcontour);
         }
     }
     ++n;
-    d.xlin1(n) = x11;
-    d.ylin1(n) = d.vcnt(r, a, 11);
-    vredis(d.xlin1, d.ylin1, d.xlin3, d.ylin3, n, 21);
+    d.resample_in_x(n) = x11;
+    d.resample_in_y(n) = d.control_v(r, a, 11);
+    redistribute_points(d.resample_in_x, d.resample_in_y, d.resample_out_x, d.resample_out_y, n, 21);
     for (int p = 1; p <= 21; ++p) {
-        uc(r, a, p) = d.xlin3(p);
-        vc(r, a, p) = d.ylin3(p);
+        uc(r, a, p) = d.resample_out_x(p);
+        vc(r, a, p) = d.resample_out_y(p);
     }
 }
 
 // The chord from station 9 to station 11 of neighbour rib r on its plan.
 void chord_on_plan(Sheet& s, const Design& d, int r, int a, bool copy, int icolor) {
-    rib_plan_segment(s, d, r, copy, d.ucnt(r, a, 9), d.vcnt(r, a, 9), d.ucnt(r, a, 11), d.vcnt(r, a, 11), icolor);
+    rib_plan_segment(s, d, r, copy, d.control_u(r, a, 9), d.control_v(r, a, 9), d.control_u(r, a, 11),
+                     d.control_v(r, a, 11), icolor);
 }
 
 // Ladder mark at station q (9 or 11) of rib r: three dots across the extrados, markinset, markinset
 // - 1 and markinset - 2 along the normal of the contour at the station's segment point; the colours
 // of the three dots in order.
 void ladder(Sheet& s, const Design& d, int r, int a, int q, bool copy, const int (&col)[3]) {
-    const int j = d.jcon(r, a, q);
+    const int j = d.control_seg(r, a, q);
     const double n = slope_angle(d.u(r, j + 1, ribcontour), d.v(r, j + 1, ribcontour), d.u(r, j - 1, ribcontour),
                                  d.v(r, j - 1, ribcontour));
     const double ox = -std::sin(n), oy = std::cos(n);
-    const double x = d.ucnt(r, a, q), y = d.vcnt(r, a, q), w = d.markinset;
+    const double x = d.control_u(r, a, q), y = d.control_v(r, a, q), w = d.markinset;
     rib_plan_dot(s, d, r, copy, f32(x + w * ox), f32(y + w * oy), col[0]);
     rib_plan_dot(s, d, r, copy, x + (w - 1.0) * ox, y + (w - 1.0) * oy, col[1]);
     rib_plan_dot(s, d, r, copy, x + (w - 2.0) * ox, y + (w - 2.0) * oy, col[2]);
@@ -60,7 +61,8 @@ void ladder(Sheet& s, const Design& d, int r, int a, int q, bool copy, const int
 // The two chord marks of rib r in box 1-4, markinset off the chord and, with inset, 2 markinset in
 // from its ends; colour 3.
 void chord_marks(Sheet& s, const Design& d, int r, int a, bool inset) {
-    const double x9 = d.ucnt(r, a, 9), y9 = d.vcnt(r, a, 9), x11 = d.ucnt(r, a, 11), y11 = d.vcnt(r, a, 11);
+    const double x9 = d.control_u(r, a, 9), y9 = d.control_v(r, a, 9), x11 = d.control_u(r, a, 11), y11 = d.control_v(r,
+                                  a, 11);
     const double n = slope_angle(x9, y9, x11, y11);
     const double w = d.markinset, e = inset ? 2.0 * w : 0.0;
     const double ox = -std::sin(n) * w, oy = std::cos(n) * w;
@@ -75,12 +77,12 @@ void chord_marks(Sheet& s, const Design& d, int r, int a, bool inset) {
 // ladder and chord marks on the neighbours' plans and the 3D rungs drawn from the foot after the
 // rib-plan marks.
 void build_type3_vrib(Design& d, Sheet& sheet, Model3d& model, int k) {
-    const int i = hv_int(d, k, 3), a = hv_int(d, k, 4);
+    const int i = hv_column_int(d, k, 3), a = hv_column_int(d, k, 4);
     const bool left = vrib_left(d, k), right = vrib_right(d, k);
 
     vrib_foot(d, k);
-    if (left) extrados_curve(d, k, i - 1, d.hvribs(k, 15) + d.hvribs(k, 8), d.ucnt1, d.vcnt1);
-    if (right) extrados_curve(d, k, i + 1, d.hvribs(k, 16) + d.hvribs(k, 8), d.ucnt3, d.vcnt3);
+    if (left) extrados_curve(d, k, i - 1, d.hvribs(k, 15) + d.hvribs(k, 8), d.attach_u1, d.attach_v1);
+    if (right) extrados_curve(d, k, i + 1, d.hvribs(k, 16) + d.hvribs(k, 8), d.attach_u3, d.attach_v3);
     vrib_to_3d(d, k);
 
     vrib_left_piece(sheet, d, k, false);

@@ -18,8 +18,8 @@ namespace {
 //  - any other height: nothing.
 void attachment_marks(Sheet& sh, const Design& d, int r, int s, double h, int icolor) {
     auto cp = [&](int k, double& x, double& y) {
-        x = d.ucnt(r, s, k);
-        y = d.vcnt(r, s, k);
+        x = d.control_u(r, s, k);
+        y = d.control_v(r, s, k);
     };
     if (h == 0.0 || h == 100.0) {
         const int ka = h == 0.0 ? 2 : 9;
@@ -29,8 +29,8 @@ void attachment_marks(Sheet& sh, const Design& d, int r, int s, double h, int ic
         cp(ka, xa, ya);
         cp(kb, xb, yb);
         rib_plan_segment_both(sh, d, r, xa, ya, xb, yb, icolor);
-        contour_normal_marks(sh, d, r, d.jcon(r, s, ka), xa, ya, side, icolor, icolor, icolor);
-        contour_normal_marks(sh, d, r, d.jcon(r, s, kb), xb, yb, side, icolor, icolor, icolor);
+        contour_normal_marks(sh, d, r, d.control_seg(r, s, ka), xa, ya, side, icolor, icolor, icolor);
+        contour_normal_marks(sh, d, r, d.control_seg(r, s, kb), xb, yb, side, icolor, icolor, icolor);
     } else if (h > 0.0 && h < 100.0) {
         double x6, y6, x8, y8;
         cp(6, x6, y6);
@@ -51,20 +51,21 @@ void attachment_marks(Sheet& sh, const Design& d, int r, int s, double h, int ic
 }  // namespace
 
 // Rib c's attachment (height column 5) in colour 1, then rib c + 1's (height column 10) in colour 4.
-void draw_v6_rib_marks(const Design& d, Sheet& s, int row, int slot) {
-    const int c = hv_int(d, row, 3);
+void draw_type6_rib_marks(const Design& d, Sheet& s, int row, int slot) {
+    const int c = hv_column_int(d, row, 3);
     attachment_marks(s, d, c, slot, d.hvribs(row, 5), 1);
     attachment_marks(s, d, c + 1, slot, d.hvribs(row, 10), 4);
 }
 
-// The 21 lines between the stored curves rx2..rz2 and rx3..rz3 (c, p, slot), each followed by its
-// mirror; the colour tells odd ribs (4) from even ones (30), so both rows of a pair share it.
-void write_v6_lines3d(Model3d& m, const Design& d, int row, int slot) {
-    const int c = hv_int(d, row, 3);
+// The 21 lines between the stored curves attach3d_x2..attach3d_z2 and attach3d_x3..attach3d_z3 (c,
+// p, slot), each followed by its mirror; the colour tells odd ribs (4) from even ones (30), so both
+// rows of a pair share it.
+void write_type6_lines3d(Model3d& m, const Design& d, int row, int slot) {
+    const int c = hv_column_int(d, row, 3);
     const int icolor = c % 2 != 0 ? 4 : 30;
     for (int p = 1; p <= 21; ++p) {
-        const double x1 = d.rx2(c, p, slot), y1 = d.ry2(c, p, slot), z1 = d.rz2(c, p, slot);
-        const double x2 = d.rx3(c, p, slot), y2 = d.ry3(c, p, slot), z2 = d.rz3(c, p, slot);
+        const double x1 = d.attach3d_x2(c, p, slot), y1 = d.attach3d_y2(c, p, slot), z1 = d.attach3d_z2(c, p, slot);
+        const double x2 = d.attach3d_x3(c, p, slot), y2 = d.attach3d_y3(c, p, slot), z2 = d.attach3d_z3(c, p, slot);
         line3d(m, x1, y1, z1, x2, y2, z2, icolor);
         line3d(m, -x1, y1, z1, -x2, y2, z2, icolor);
     }

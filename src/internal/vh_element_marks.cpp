@@ -11,16 +11,18 @@ namespace {
 // Foot of an outer rib r: the segment from control point 2 to 4, then the three normal marks at
 // control point 2 and at control point 4 (colours 3, 1, 1).
 void foot_marks(Sheet& s, const Design& d, int r, int a, int icolor) {
-    rib_plan_segment_both(s, d, r, d.ucnt(r, a, 2), d.vcnt(r, a, 2), d.ucnt(r, a, 4), d.vcnt(r, a, 4), icolor);
+    rib_plan_segment_both(s, d, r, d.control_u(r, a, 2), d.control_v(r, a, 2), d.control_u(r, a, 4),
+                          d.control_v(r, a, 4), icolor);
     for (int k : {2, 4})
-        contour_normal_marks(s, d, r, d.jcon(r, a, k), d.ucnt(r, a, k), d.vcnt(r, a, k), 1.0, 3, 1, 1);
+        contour_normal_marks(s, d, r, d.control_seg(r, a, k), d.control_u(r, a, k), d.control_v(r, a, k), 1.0, 3, 1, 1);
 }
 
 // Upper line of an inner rib r: the segment from control point 6 to 8, then one mark at each end,
 // markinset across the line (N its direction, offset (-sin N, cos N), single precision): at 6 in
 // colour c6, at 8 in colour c8, each in box 1-2 then box 1-4.
 void upper_marks(Sheet& s, const Design& d, int r, int a, int c6, int c8) {
-    const double x6 = d.ucnt(r, a, 6), y6 = d.vcnt(r, a, 6), x8 = d.ucnt(r, a, 8), y8 = d.vcnt(r, a, 8);
+    const double x6 = d.control_u(r, a, 6), y6 = d.control_v(r, a, 6), x8 = d.control_u(r, a, 8), y8 = d.control_v(r, a,
+                                  8);
     rib_plan_segment_both(s, d, r, x6, y6, x8, y8, 30);
     const double n = slope_angle(x6, y6, x8, y8);
     const double ox = -std::sin(n) * d.markinset, oy = std::cos(n) * d.markinset;
@@ -41,8 +43,8 @@ void upper_marks(Sheet& s, const Design& d, int r, int a, int c6, int c8) {
 // foot on rib c + 2 in colour 1 (both when column 6 is 1). The direction of an upper-line end mark
 // is that of the upper line itself.
 void draw_vh_rib_marks(const Design& d, Sheet& s, int row) {
-    const int c = hv_int(d, row, 3);
-    const int a = hv_int(d, row, 4);
+    const int c = hv_column_int(d, row, 3);
+    const int a = hv_column_int(d, row, 4);
     const bool left = d.hvribs(row, 5) == 1.0;
     const bool right = d.hvribs(row, 6) == 1.0;
     if (left) foot_marks(s, d, c - 1, a, 3);

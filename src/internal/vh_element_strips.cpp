@@ -33,11 +33,11 @@ double vh_allowance_lines(Sheet& s, Design& d, int h, double x0, double y0, int 
     const double sa = d.sewvrib;
     double su = 0, cu = 0, sv = 0, cv = 0;
     const double noise = edge_noise_length(d, h, 21);
-    double U = abs_slope_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0, noise);
-    double V = abs_slope_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0, noise);
+    double U = abs_slope_angle(d.quad_l1x(h, 1), d.quad_l1y(h, 1), d.quad_l2x(h, 20), d.quad_l2y(h, 20), 0.0, noise);
+    double V = abs_slope_angle(d.quad_r1x(h, 1), d.quad_r1y(h, 1), d.quad_r2x(h, 20), d.quad_r2y(h, 20), 0.0, noise);
     for (int p = 1; p <= 20; ++p) {
-        const double l1x = d.pl1x(h, p), l1y = d.pl1y(h, p), l2x = d.pl2x(h, p), l2y = d.pl2y(h, p);
-        const double r1x = d.pr1x(h, p), r1y = d.pr1y(h, p), r2x = d.pr2x(h, p), r2y = d.pr2y(h, p);
+        const double l1x = d.quad_l1x(h, p), l1y = d.quad_l1y(h, p), l2x = d.quad_l2x(h, p), l2y = d.quad_l2y(h, p);
+        const double r1x = d.quad_r1x(h, p), r1y = d.quad_r1y(h, p), r2x = d.quad_r2x(h, p), r2y = d.quad_r2y(h, p);
         U = abs_slope_angle(l1x, l1y, l2x, l2y, U, noise);
         V = abs_slope_angle(r1x, r1y, r2x, r2y, V, noise);
         su = std::sin(U), cu = std::cos(U), sv = std::sin(V), cv = std::cos(V);
@@ -54,12 +54,12 @@ double vh_allowance_lines(Sheet& s, Design& d, int h, double x0, double y0, int 
             line(s, x0 + r2x + rox, y0 + r2y + roy, x0 + r2x, y0 + r2y, icolor);
         }
     }
-    d.lvcx(h, 21) = x0 + d.pl2x(h, 20) - sa * su;
-    d.lvcy(h, 21) = y0 + d.pl2y(h, 20) - sa * cu;
-    d.rvcx(h, 21) = x0 + d.pr2x(h, 20) + sa * sv;
-    d.rvcy(h, 21) = y0 + d.pr2y(h, 20) + sa * cv;
-    const double dx = d.rvcx(h, 21) - d.lvcx(h, 21);
-    const double dy = d.rvcy(h, 21) - d.lvcy(h, 21);
+    d.cut_left_x(h, 21) = x0 + d.quad_l2x(h, 20) - sa * su;
+    d.cut_left_y(h, 21) = y0 + d.quad_l2y(h, 20) - sa * cu;
+    d.cut_right_x(h, 21) = x0 + d.quad_r2x(h, 20) + sa * sv;
+    d.cut_right_y(h, 21) = y0 + d.quad_r2y(h, 20) + sa * cv;
+    const double dx = d.cut_right_x(h, 21) - d.cut_left_x(h, 21);
+    const double dy = d.cut_right_y(h, 21) - d.cut_left_y(h, 21);
     return std::sqrt(dx * dx + dy * dy);
 }
 
@@ -70,8 +70,8 @@ double vh_allowance_lines(Sheet& s, Design& d, int h, double x0, double y0, int 
 // 0.2 for the right one), its allowance lines, its width at station 21 in column 15 and the labels
 // h and h + 1. Column 15 ends holding the central piece's width.
 void draw_vh_pieces(Design& d, Sheet& s, int row) {
-    const int c = hv_int(d, row, 3);
-    const int a = hv_int(d, row, 4);
+    const int c = hv_column_int(d, row, 3);
+    const int a = hv_column_int(d, row, 4);
     const double f = d.hvribs(row, 7);
     const double g = d.hvribs(row, 8);
     const double q = static_cast<double>(0.3f);

@@ -11,12 +11,13 @@ inline bool vrib_left(const Design& d, int k) { return d.hvribs(k, 5) == 1.0; }
 inline bool vrib_right(const Design& d, int k) { return d.hvribs(k, 6) == 1.0; }
 
 // The foot of row k on rib i: control points 2, 3, 4 on the intrados with their segments and the
-// foot curve ucnt2/vcnt2(i, a, ·).
+// foot curve attach_u2/attach_v2(i, a, ·).
 void vrib_foot(Design& d, int k);
 
 // The curves of row k in 3D, each copied to its store under (i, ·, a): curve 1 on rib i - 1 to
-// rx1..rz1 (when the left piece is on), the foot on rib i to rx2..rz2, curve 3 on rib i + 1 to
-// rx3..rz3 (when the right piece is on).
+// attach3d_x1..attach3d_z1 (when the left piece is on), the foot on rib i to
+// attach3d_x2..attach3d_z2, curve 3 on rib i + 1 to attach3d_x3..attach3d_z3 (when the right piece
+// is on).
 void vrib_to_3d(Design& d, int k);
 
 // The left piece (upper curve on rib i - 1 to the foot on rib i, colour 5) and the right piece

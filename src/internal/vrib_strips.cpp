@@ -7,7 +7,7 @@ namespace zcp {
 
 namespace {
 
-constexpr double kQ = 0.30000001192092896;  // 0.3 in single precision
+constexpr double kThreeTenths = 0.30000001192092896;  // 0.3 in single precision
 
 struct Piece {
     int h;           // strip row: the rib of the piece's left edge
@@ -18,7 +18,7 @@ struct Piece {
 
 Piece lay_piece(Design& d, int h, int a) {
     develop_strip(d, h);
-    Piece p{h, 0, 0, 0.10000000149011612 * d.markstypes.typm6(mkvribnum), edge_noise_length(d, h, 21)};
+    Piece p{h, 0, 0, 0.10000000149011612 * d.markstypes.table_extra(mkvribnum), edge_noise_length(d, h, 21)};
     piece_origin(d, h, a, p.x0, p.y0);
     return p;
 }
@@ -33,28 +33,31 @@ void dot(Sheet& s, const Design& d, const Piece& p, double x, double y, int icol
 // i - 1 and a), its right edge the foot on rib i (one mark, number i).
 void vrib_left_piece(Sheet& s, Design& d, int k, bool middle) {
     if (!vrib_left(d, k)) return;
-    const int i = hv_int(d, k, 3), a = hv_int(d, k, 4);
+    const int i = hv_column_int(d, k, 3), a = hv_column_int(d, k, 4);
     const double f = d.hvribs(k, 7), g = d.hvribs(k, 8), w = d.markinset, sa = d.sewvrib;
     const Piece p = lay_piece(d, i - 1, a);
     const int h = p.h;
     draw_end_rungs(s, d, h, p.x0, p.y0, 5);
 
-    const double n = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0, p.noise);
+    const double n = edge_angle(d.quad_l1x(h, 1), d.quad_l1y(h, 1), d.quad_l2x(h, 20), d.quad_l2y(h, 20), 0.0, p.noise);
     const double sn = std::sin(n), cn = std::cos(n);
-    upper_edge_marks(s, d, p.x0, p.y0, d.pl1x(h, 1), d.pl1y(h, 1), d.pl1x(h, 21), d.pl1y(h, 21), -sn, -cn, cn, -sn,
-                     middle);
-    const double mx = p.x0 + f32((d.pl1x(h, 1) + d.pl2x(h, 20)) / 2.0 - w * sn);
-    const double my = p.y0 + f32((d.pl1y(h, 1) + d.pl2y(h, 20)) / 2.0 - w * cn);
-    romano(s, d.markstypes, i - 1, mx + 0.5 * g * cn - kQ * sa * sn, my - 0.5 * g * sn - kQ * sa * cn, n, p.pitch, 7);
-    romano(s, d.markstypes, a, mx - 0.5 * g * cn - kQ * sa * sn, my + 0.5 * g * sn - kQ * sa * cn, n, p.pitch, 7);
+    upper_edge_marks(s, d, p.x0, p.y0, d.quad_l1x(h, 1), d.quad_l1y(h, 1), d.quad_l1x(h, 21), d.quad_l1y(h, 21), -sn,
+                     -cn, cn, -sn, middle);
+    const double mx = p.x0 + f32((d.quad_l1x(h, 1) + d.quad_l2x(h, 20)) / 2.0 - w * sn);
+    const double my = p.y0 + f32((d.quad_l1y(h, 1) + d.quad_l2y(h, 20)) / 2.0 - w * cn);
+    draw_dot_number(s, d.markstypes, i - 1, mx + 0.5 * g * cn - kThreeTenths * sa * sn,
+                    my - 0.5 * g * sn - kThreeTenths * sa * cn, n, p.pitch, 7);
+    draw_dot_number(s, d.markstypes, a, mx - 0.5 * g * cn - kThreeTenths * sa * sn,
+                    my + 0.5 * g * sn - kThreeTenths * sa * cn, n, p.pitch, 7);
 
-    const double nr = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0, p.noise);
+    const double nr = edge_angle(d.quad_r1x(h, 1), d.quad_r1y(h, 1), d.quad_r2x(h, 20), d.quad_r2y(h, 20), 0.0,
+                                 p.noise);
     const double sr = std::sin(nr), cr = std::cos(nr);
-    const double rx = f32((d.pr1x(h, 1) + d.pr2x(h, 20)) / 2.0 + w * sr);
-    const double ry = f32((d.pr1y(h, 1) + d.pr2y(h, 20)) / 2.0 + w * cr);
+    const double rx = f32((d.quad_r1x(h, 1) + d.quad_r2x(h, 20)) / 2.0 + w * sr);
+    const double ry = f32((d.quad_r1y(h, 1) + d.quad_r2y(h, 20)) / 2.0 + w * cr);
     dot(s, d, p, rx, ry, 3);
-    romano(s, d.markstypes, i, p.x0 + rx + kQ * f * cr + kQ * sa * sr, p.y0 + ry - kQ * f * sr + kQ * sa * cr, nr,
-           p.pitch, 7);
+    draw_dot_number(s, d.markstypes, i, p.x0 + rx + kThreeTenths * f * cr + kThreeTenths * sa * sr,
+                    p.y0 + ry - kThreeTenths * f * sr + kThreeTenths * sa * cr, nr, p.pitch, 7);
 
     finish_piece(s, d, k, h, p.x0, p.y0, i - 1, i, 5);
 }
@@ -63,28 +66,33 @@ void vrib_left_piece(Sheet& s, Design& d, int k, bool middle) {
 // curve on rib i + 1 (marks 2w inside its ends, numbers i + 1 and a).
 void vrib_right_piece(Sheet& s, Design& d, int k, bool middle) {
     if (!vrib_right(d, k)) return;
-    const int i = hv_int(d, k, 3), a = hv_int(d, k, 4);
+    const int i = hv_column_int(d, k, 3), a = hv_column_int(d, k, 4);
     const double f = d.hvribs(k, 7), g = d.hvribs(k, 8), w = d.markinset, sa = d.sewvrib;
     const Piece p = lay_piece(d, i, a);
     const int h = p.h;
     draw_end_rungs(s, d, h, p.x0, p.y0, 1);
 
-    const double n = edge_angle(d.pl1x(h, 1), d.pl1y(h, 1), d.pl2x(h, 20), d.pl2y(h, 20), 0.0, p.noise);
+    const double n = edge_angle(d.quad_l1x(h, 1), d.quad_l1y(h, 1), d.quad_l2x(h, 20), d.quad_l2y(h, 20), 0.0, p.noise);
     const double sn = std::sin(n), cn = std::cos(n);
-    dot(s, d, p, f32((d.pl1x(h, 1) + d.pl1x(h, 21)) / 2.0 - w * sn), f32((d.pl1y(h, 1) + d.pl1y(h, 21)) / 2.0 - w * cn), 1);
+    dot(s, d, p, f32((d.quad_l1x(h, 1) + d.quad_l1x(h, 21)) / 2.0 - w * sn),
+        f32((d.quad_l1y(h, 1) + d.quad_l1y(h, 21)) / 2.0 - w * cn), 1);
     // The numbers of the right piece start from the chord's middle as computed, not rounded.
-    const double mx = p.x0 + ((d.pl1x(h, 1) + d.pl2x(h, 20)) / 2.0 - w * sn);
-    const double my = p.y0 + ((d.pl1y(h, 1) + d.pl2y(h, 20)) / 2.0 - w * cn);
-    romano(s, d.markstypes, i, mx + kQ * f * cn - kQ * sa * sn, my - kQ * f * sn - kQ * sa * cn, n, p.pitch, 7);
+    const double mx = p.x0 + ((d.quad_l1x(h, 1) + d.quad_l2x(h, 20)) / 2.0 - w * sn);
+    const double my = p.y0 + ((d.quad_l1y(h, 1) + d.quad_l2y(h, 20)) / 2.0 - w * cn);
+    draw_dot_number(s, d.markstypes, i, mx + kThreeTenths * f * cn - kThreeTenths * sa * sn,
+                    my - kThreeTenths * f * sn - kThreeTenths * sa * cn, n, p.pitch, 7);
 
-    const double nr = edge_angle(d.pr1x(h, 1), d.pr1y(h, 1), d.pr2x(h, 20), d.pr2y(h, 20), 0.0, p.noise);
+    const double nr = edge_angle(d.quad_r1x(h, 1), d.quad_r1y(h, 1), d.quad_r2x(h, 20), d.quad_r2y(h, 20), 0.0,
+                                 p.noise);
     const double sr = std::sin(nr), cr = std::cos(nr);
-    upper_edge_marks(s, d, p.x0, p.y0, d.pr1x(h, 1), d.pr1y(h, 1), d.pr1x(h, 21), d.pr1y(h, 21), sr, cr, cr, -sr,
-                     middle);
-    const double rx = p.x0 + ((d.pr1x(h, 1) + d.pr2x(h, 20)) / 2.0 + w * sr);
-    const double ry = p.y0 + ((d.pr1y(h, 1) + d.pr2y(h, 20)) / 2.0 + w * cr);
-    romano(s, d.markstypes, i + 1, rx + 0.5 * g * cr + kQ * sa * sr, ry - 0.5 * g * sr + kQ * sa * cr, nr, p.pitch, 7);
-    romano(s, d.markstypes, a, rx - 0.5 * g * cr + kQ * sa * sr, ry + 0.5 * g * sr + kQ * sa * cr, nr, p.pitch, 7);
+    upper_edge_marks(s, d, p.x0, p.y0, d.quad_r1x(h, 1), d.quad_r1y(h, 1), d.quad_r1x(h, 21), d.quad_r1y(h, 21), sr, cr,
+                     cr, -sr, middle);
+    const double rx = p.x0 + ((d.quad_r1x(h, 1) + d.quad_r2x(h, 20)) / 2.0 + w * sr);
+    const double ry = p.y0 + ((d.quad_r1y(h, 1) + d.quad_r2y(h, 20)) / 2.0 + w * cr);
+    draw_dot_number(s, d.markstypes, i + 1, rx + 0.5 * g * cr + kThreeTenths * sa * sr,
+                    ry - 0.5 * g * sr + kThreeTenths * sa * cr, nr, p.pitch, 7);
+    draw_dot_number(s, d.markstypes, a, rx - 0.5 * g * cr + kThreeTenths * sa * sr,
+                    ry + 0.5 * g * sr + kThreeTenths * sa * cr, nr, p.pitch, 7);
 
     finish_piece(s, d, k, h, p.x0, p.y0, i, i + 1, 1);
 }

@@ -20,13 +20,13 @@ double norm(double x, double y, double z) { return std::sqrt(x * x + y * y + z *
 
 // Anchor tabs of a single-surface wing. The last line of each 3- or 4-level suspension path hangs
 // from a triangular tab: P1 and P2 the skin points three before and three after the anchor's
-// extrados point janchup, P3 the anchor on the airfoil (anchor3dorg). F is the foot of P3 on
-// P1-P2; the apex T stands dF3 = |P3 - F| from F, tilted by the tab angle phi0 of the line out of
-// the triangle's plane towards the line. The triangle (colour 1), F-P3 (7) and, unless the anchor
-// keeps its airfoil position (keeprowa on row A), P3-T (1) and P1-T, P2-T (2) go into the 3D model;
-// anchor3d becomes T (the anchor as it stood on a rib without a mini-rib, the airfoil anchor on a
-// kept row A). Lines on a tip rib of flat contour get no tab. Unit vectors and distances are held
-// in single precision where marked.
+// extrados point anchor_seg_upper, P3 the anchor on the airfoil (anchor3dorg). F is the foot of P3
+// on P1-P2; the apex T stands dF3 = |P3 - F| from F, tilted by the tab angle tab_tilt of the line
+// out of the triangle's plane towards the line. The triangle (colour 1), F-P3 (7) and, unless the
+// anchor keeps its airfoil position (keep_anchor_a on row A), P3-T (1) and P1-T, P2-T (2) go into
+// the 3D model; anchor3d becomes T (the anchor as it stood on a rib without a mini-rib, the airfoil
+// anchor on a kept row A). Lines on a tip rib of flat contour get no tab. Unit vectors and
+// distances are held in single precision where marked.
 void anchor_tabs(Design& d, Model3d& m) {
     const int tip = d.nhalfribs;
     float t0 = 0.0f;
@@ -37,7 +37,7 @@ void anchor_tabs(Design& d, Model3d& m) {
         if (!((level == 4 && levels == 4) || (level == 3 && levels == 3))) continue;
         const int r = d.linelist(n, 7), a = d.linelist(n, 6);
         if (t0 == 0.0f && r == tip) continue;
-        const int i = trunc_int(d.janchup(r, a));
+        const int i = trunc_int(d.anchor_seg_upper(r, a));
         if (i - 3 < 1 || i + 3 > d.airpts(r, 1))
             throw InputError("zephyrcanopus.txt:" + std::to_string(d.anchors_row_line(r)) + ": section 03: the anchor tab of rib " + std::to_string(r) + ", anchor row " +
                              std::to_string(a) + " needs the skin points three before and after the anchor (point " +
@@ -70,12 +70,12 @@ void anchor_tabs(Design& d, Model3d& m) {
         const Pt3 en{f32((q.x - f.x) / dqf), f32((q.y - f.y) / dqf), f32((q.z - f.z) / dqf)};
 
         const int row = p + 10 * (level - 1);
-        const double phi = d.phi0(row, order) * d.pi / 180.0;
+        const double phi = d.tab_tilt(row, order) * d.pi / 180.0;
         const double s = f32(df3 * std::sin(phi)), c = f32(df3 * std::cos(phi));
         const Pt3& e1 = level == 4 ? e1f : e12;
         Pt3 apex{f.x + s * en.x + c * en.z, f.y + s * e1.x - c * e1.z, f.z + s * ef3.x + c * ef3.z};
         if (d.rib(r, minirib) == 0.0) apex = {d.u(r, a, anchor3d), d.v(r, a, anchor3d), d.w(r, a, anchor3d)};
-        const bool keep = d.keeprowa == 1 && a == 1;
+        const bool keep = d.keep_anchor_a == 1 && a == 1;
         if (keep) {
             apex = p3;
         } else {

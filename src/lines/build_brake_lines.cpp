@@ -20,12 +20,12 @@ void build_brake_lines(Design& d) {
     if (npaths == 0) return;
 
     auto path_point = [&](int b) {
-        const int r = d.mc(p, b, anchrib), a = d.mc(p, b, anchrow);
+        const int r = d.line_matrix(p, b, anchrib), a = d.line_matrix(p, b, anchrow);
         if (a == 6) return Pt3{d.brkpoint(b, 1), d.brkpoint(b, 2), d.brkpoint(b, 3)};
         return Pt3{d.u(r, a, anchor3d), d.v(r, a, anchor3d), d.w(r, a, anchor3d)};
     };
     for (int b = 1; b <= npaths; ++b) {
-        const int r = d.mc(p, b, anchrib);
+        const int r = d.line_matrix(p, b, anchrib);
         const double f = d.brkanchor(b, 2);
         Pt3 pt{d.u(r, 6, anchor3d), d.v(r, 6, anchor3d), d.w(r, 6, anchor3d)};
         if (r < d.nhalfribs) {

@@ -6,7 +6,7 @@ namespace zcp {
 
 // Trim of the wing under the pilot from section 08 and rib 1 (cm and degrees): the hanging point
 // calagex and the centre of pressure cpx from the leading edge, the height totheight of the wing
-// above the karabiner, the trim angle assiette = asin((cpx - calagex) / totheight), the glide angle
+// above the karabiner, the trim angle trim_angle = asin((cpx - calagex) / totheight), the glide angle
 // atan(1 / glideratio) (90 degrees for a glide ratio of 0) and the angle of attack aoa, and the
 // karabiner point of the stored half. A sine beyond +-1 (the centre of pressure farther from the
 // hanging point than the height) is held at +-1, and 0 / 0 (no height, no distance) gives 0, so the
@@ -20,9 +20,9 @@ void compute_trim(Design& d) {
     if (std::isnan(sine)) sine = 0.0;
     if (sine > 1.0) sine = 1.0;
     if (sine < -1.0) sine = -1.0;
-    d.assiette = (180.0 / d.pi) * std::asin(sine);
+    d.trim_angle = (180.0 / d.pi) * std::asin(sine);
     d.glideangle = (180.0 / d.pi) * std::atan(1.0 / d.glideratio);
-    d.aoa = d.glideangle - d.assiette;
+    d.aoa = d.glideangle - d.trim_angle;
     d.karax = d.karadist / 2.0;
     d.karay = d.calagex + d.rib(1, planyle);
     d.karaz = d.totheight;

@@ -20,24 +20,24 @@ void draw_trim_figure(const Design& d, Sheet& s) {
     line(s, x0, y0, x0 + d.rib(1, chord), y0, 8);
     line(s, x0 + d.karay, y0, x0 + d.karay, y0 + d.karaz, 1);
     line(s, x0 + d.cpx, y0, x0 + d.karay, y0 + d.karaz, 3);
-    line(s, x0 + d.cpx, y0, x0 - 100.0, y0 - std::tan(d.assiette * d.pi / 180.0) * (d.cpx + 100.0), 4);
+    line(s, x0 + d.cpx, y0, x0 - 100.0, y0 - std::tan(d.trim_angle * d.pi / 180.0) * (d.cpx + 100.0), 4);
     line(s, x0 + d.cpx, y0, x0 - 100.0, y0 + std::tan(d.aoa * d.pi / 180.0) * (d.cpx + 100.0), 5);
 
-    txt(s, x0 + d.karay + 20.0, y0 + d.karaz, 10.0, 0.0, "pilot", 7);
-    txt(s, x0 + d.karay, y0 - 10.0, 10.0, 0.0, "C", 7);
-    txt(s, x0 + d.cpx, y0 - 10.0, 10.0, 0.0, "Cp", 7);
+    draw_text(s, x0 + d.karay + 20.0, y0 + d.karaz, 10.0, 0.0, "pilot", 7);
+    draw_text(s, x0 + d.karay, y0 - 10.0, 10.0, 0.0, "C", 7);
+    draw_text(s, x0 + d.cpx, y0 - 10.0, 10.0, 0.0, "Cp", 7);
     const struct {
         double dy;
         const char* label;
         double value;
     } rows[] = {{60.0, "calage= ", d.calageperc},        {80.0, "center pressure= ", d.cpperc},
                 {100.0, "glide ratio= ", d.glideratio},  {120.0, "glide angle= ", d.glideangle},
-                {140.0, "angle of attack= ", d.aoa},     {160.0, "assiette= ", d.assiette}};
+                {140.0, "angle of attack= ", d.aoa},     {160.0, "assiette= ", d.trim_angle}};
     for (const auto& r : rows) {
         std::string value;
         put_f(value, r.value, 5, 2);
-        txt(s, x0 - 220.0 * d.sheetscale, y0 + r.dy, 10.0, 0.0, r.label, 7);
-        txt(s, x0 - 50.0 * d.sheetscale, y0 + r.dy, 10.0, 0.0, value, 7);
+        draw_text(s, x0 - 220.0 * d.sheetscale, y0 + r.dy, 10.0, 0.0, r.label, 7);
+        draw_text(s, x0 - 50.0 * d.sheetscale, y0 + r.dy, 10.0, 0.0, value, 7);
     }
 }
 

@@ -27,7 +27,7 @@ inline int line_anchors(const Design& d, int h) { return std::min(trunc_int(d.ri
 
 // ---------------------------------------------------------------- trim
 
-// The trim values of section 08 and rib 1: calagex, totheight, cpx, assiette, glideangle, aoa and
+// The trim values of section 08 and rib 1: calagex, totheight, cpx, trim_angle, glideangle, aoa and
 // the karabiner point karax, karay, karaz. When the centre of pressure lies farther from the hanging
 // point than the wing's height above the karabiner, the trim angle is taken as +-90 degrees; with no
 // height and no distance it is 0.
@@ -52,8 +52,8 @@ void for_each_line_run(const Design& d, int p, Fn&& fn) {
         LineRun run;
         run.k = k;
         for (int b = 1; b <= npaths + 1; ++b) {
-            const int level = b <= npaths ? d.mc(p, b, 2 * k) : 0;
-            const int order = b <= npaths ? d.mc(p, b, 2 * k + 1) : 0;
+            const int level = b <= npaths ? d.line_matrix(p, b, 2 * k) : 0;
+            const int order = b <= npaths ? d.line_matrix(p, b, 2 * k + 1) : 0;
             const bool line = level != 0 && order != 0;
             if (run.first != 0 && line && level == run.level && order == run.order) {
                 run.last = b;
@@ -115,7 +115,8 @@ struct LineSet {
 };
 // Places the lines of the set: ends in xlend..zlend and x1line..z2line.
 void place_lines(Design& d, const LineSet& set);
-// Single-surface wings: phi1, phi2 and phi0 of every last-level suspension line.
+// Single-surface wings: line_front_angle, anchor_rib_roll and tab_tilt of every last-level
+// suspension line.
 void tab_angles(Design& d);
 // Single-surface anchor tabs: writes every tab of a 3- or 4-level path's last line into the 3D model
 // and moves the anchor (anchor3d) to the tab's apex.

@@ -12,9 +12,9 @@ void list_distinct_lines(Design& d, int p, LineScan& scan) {
         d.linelist(n, 2) = run.level;
         d.linelist(n, 3) = run.order;
         d.linelist(n, 4) = run.last - run.first + 1;
-        d.linelist(n, 5) = d.mc(p, b, pathlevels);
-        d.linelist(n, 6) = d.mc(p, b, anchrow);
-        d.linelist(n, 7) = d.mc(p, b, anchrib);
+        d.linelist(n, 5) = d.line_matrix(p, b, pathlevels);
+        d.linelist(n, 6) = d.line_matrix(p, b, anchrow);
+        d.linelist(n, 7) = d.line_matrix(p, b, anchrib);
         scan.frompath.at(static_cast<std::size_t>(n)) = b;
         scan.n = n;
     });

@@ -31,15 +31,15 @@ void anchor_to_3d(Design& d, int h, int j) {
 }  // namespace
 
 // Line anchors j = 1..nanchors of ribs 1..nhalfribs in 3D, row 0 the mirror of rib 1 (its 3D point
-// only, x negated).
-// Brake anchors (j = 6) of rows 0..nhalfribs, row 0 from its own columns, then moved by the brake
-// distribution at the rib's span position q = 100 planx / planx(tip) (single precision): the
-// displacement d goes along the rib's rolled vertical, x up by d sin(roll) and z down by d cos(roll)
-// (each single precision); a row outside the table keeps the offsets of the row before it (row 0
-// none). Single-surface wings then move each line anchor onto the skin, the mean of the extrados
-// points janchup - 1 and janchup of its rib, keeping the airfoil position in anchor3dorg; row-A
-// anchors stay there when keeprowa is 1, and so do all anchors of a rib without a mini-rib (minirib
-// 0). A rib whose anchor meets no extrados segment (janchup 0) keeps that anchor where it is.
+// only, x negated). Brake anchors (j = 6) of rows 0..nhalfribs, row 0 from its own columns, then
+// moved by the brake distribution at the rib's span position q = 100 planx / planx(tip) (single
+// precision): the displacement d goes along the rib's rolled vertical, x up by d sin(roll) and z
+// down by d cos(roll) (each single precision); a row outside the table keeps the offsets of the row
+// before it (row 0 none). Single-surface wings then move each line anchor onto the skin, the mean
+// of the extrados points anchor_seg_upper - 1 and anchor_seg_upper of its rib, keeping the airfoil
+// position in anchor3dorg; row-A anchors stay there when keep_anchor_a is 1, and so do all anchors
+// of a rib without a mini-rib (minirib 0). A rib whose anchor meets no extrados segment
+// (anchor_seg_upper 0) keeps that anchor where it is.
 void place_anchors_3d(Design& d) {
     const int m = d.nhalfribs;
     for (int h = 1; h <= m; ++h)
@@ -70,13 +70,13 @@ void place_anchors_3d(Design& d) {
             d.u(h, j, anchor3dorg) = d.u(h, j, anchor3d);
             d.v(h, j, anchor3dorg) = d.v(h, j, anchor3d);
             d.w(h, j, anchor3dorg) = d.w(h, j, anchor3d);
-            const int i = trunc_int(d.janchup(h, j));
+            const int i = trunc_int(d.anchor_seg_upper(h, j));
             if (i >= 2 && i <= d.airpts(h, 1)) {
                 d.u(h, j, anchor3d) = (d.x(h, i - 1) + d.x(h, i)) / 2.0;
                 d.v(h, j, anchor3d) = (d.y(h, i - 1) + d.y(h, i)) / 2.0;
                 d.w(h, j, anchor3d) = (d.z(h, i - 1) + d.z(h, i)) / 2.0;
             }
-            if ((d.keeprowa == 1 && j == 1) || d.rib(h, minirib) == 0.0) {
+            if ((d.keep_anchor_a == 1 && j == 1) || d.rib(h, minirib) == 0.0) {
                 d.u(h, j, anchor3d) = d.u(h, j, anchor3dorg);
                 d.v(h, j, anchor3d) = d.v(h, j, anchor3dorg);
                 d.w(h, j, anchor3d) = d.w(h, j, anchor3dorg);

@@ -12,19 +12,21 @@ Pt3 upper_end(const Design& d, int row, int order) {
     return {d.x2line(row, order), d.y2line(row, order), d.z2line(row, order)};
 }
 
-// Order number of the parent of the line (level, order): every path of the plans searched that meets
-// the line at its level position sets parorder of its plan to the order of its line one position
-// lower; the parent is the line of the plan of line n at that order (the last path found wins). A
-// line whose paths have no line one level lower ends the run.
+// Order number of the parent of the line (level, order): every path of the plans searched that
+// meets the line at its level position sets last_parent_order of its plan to the order of its line
+// one position lower; the parent is the line of the plan of line n at that order (the last path
+// found wins). A line whose paths have no line one level lower ends the run.
 int parent_order(Design& d, const LineSet& set, int p, int level, int order) {
     const int k = level;
     for (int q = set.plan_lo; q <= set.plan_hi; ++q)
         for (int o = 1; o <= d.nlpaths(q); ++o)
-            if (d.mc(q, o, 2 * k) == level && d.mc(q, o, 2 * k + 1) == order) d.parorder(q) = d.mc(q, o, 2 * k - 1);
-    const int parent = trunc_int(d.parorder(p));
+            if (d.line_matrix(q, o, 2 * k) == level && d.line_matrix(q, o,
+                              2 * k + 1) == order) d.last_parent_order(q) = d.line_matrix(q, o, 2 * k - 1);
+    const int parent = trunc_int(d.last_parent_order(p));
     // The message names the first path of the plan that holds the line.
     int path = 1;
-    while (path < d.nlpaths(p) && !(d.mc(p, path, 2 * k) == level && d.mc(p, path, 2 * k + 1) == order)) ++path;
+    while (path < d.nlpaths(p) && !(d.line_matrix(p, path, 2 * k) == level && d.line_matrix(p, path,
+                                                  2 * k + 1) == order)) ++path;
     if (parent < 1 || parent > kMaxPaths)
         throw InputError("zephyrcanopus.txt:" + std::to_string(d.path_line(p, path)) + ": " + std::string(p > d.nplans ? "section 10: brake" : "section 09: plan " + std::to_string(p)) +
                          " line of level " + std::to_string(level) + ", order " + std::to_string(order) +

@@ -5,9 +5,9 @@
 namespace zcp {
 
 // Single-surface wings: for every last-level suspension line (its level equal to its path's levels,
-// 2 to 4) the angle phi1 of the line from the vertical in front view, from its lower end (x1, z1)
-// to its upper end (x2, z2), the roll phi2 of its anchor rib and the tilt phi0 = phi1 - phi2 of its
-// anchor tab (degrees).
+// 2 to 4) the angle line_front_angle of the line from the vertical in front view, from its lower
+// end (x1, z1) to its upper end (x2, z2), the roll anchor_rib_roll of its anchor rib and the tilt
+// tab_tilt = line_front_angle - anchor_rib_roll of its anchor tab (degrees).
 void tab_angles(Design& d) {
     for (int n = 1; n <= d.nmainlines; ++n) {
         const int p = d.linelist(n, 1), level = d.linelist(n, 2), order = d.linelist(n, 3);
@@ -15,9 +15,9 @@ void tab_angles(Design& d) {
         const int row = p + 10 * (level - 1);
         const double x1 = d.x1line(row, order), z1 = d.z1line(row, order);
         const double x2 = d.x2line(row, order), z2 = d.z2line(row, order);
-        d.phi1(row, order) = (180.0 / d.pi) * std::atan((x2 - x1) / (z1 - z2));
-        d.phi2(row, order) = d.rib(d.linelist(n, 7), rollangle);
-        d.phi0(row, order) = d.phi1(row, order) - d.phi2(row, order);
+        d.line_front_angle(row, order) = (180.0 / d.pi) * std::atan((x2 - x1) / (z1 - z2));
+        d.anchor_rib_roll(row, order) = d.rib(d.linelist(n, 7), rollangle);
+        d.tab_tilt(row, order) = d.line_front_angle(row, order) - d.anchor_rib_roll(row, order);
     }
 }
 

@@ -38,8 +38,8 @@ enum RibCol : int {
     lipwidthe0 = 96,
     lipwidthi0 = 98,
     lipwidthi1 = 99,
-    dgarcend = 104,   // full diagonal rib: arc length from the lower trailing edge to the rear end
-    dgarcrear = 105,  // full diagonal rib: arc length from the upper trailing edge to the rear end line
+    diag_arc_intrados = 104,  // full diagonal rib: arc length from the lower trailing edge to the rear end
+    diag_arc_extrados = 105,  // full diagonal rib: arc length from the upper trailing edge to the rear end line
     segremain = 107,
     seglength = 108,
     anchxi1 = 111,  // 111..115
@@ -70,24 +70,24 @@ enum RibCol : int {
     addlenlint = 93,
     addlenrint = 95,
     lipwidthe1 = 97,
-    crlenlext = 190,
-    celenlext = 191,
-    crlenrext = 192,
-    celenrext = 193,
-    coeflext = 194,
-    coefrext = 195,
-    crlenlint = 196,
-    celenlint = 197,
-    crlenrint = 198,
-    celenrint = 199,
-    coeflint = 200,
-    coefrint = 201,
+    left_rib_len_ext = 190,
+    left_edge_len_ext = 191,
+    right_rib_len_ext = 192,
+    right_edge_len_ext = 193,
+    left_ratio_ext = 194,
+    right_ratio_ext = 195,
+    left_rib_len_int = 196,
+    left_edge_len_int = 197,
+    right_rib_len_int = 198,
+    right_edge_len_int = 199,
+    left_ratio_int = 200,
+    right_ratio_int = 201,
     // Middle unloaded ribs: extrados and intrados lengths of the middle rib and of the panel's
     // middle line (cm).
-    mrlenext = 62,
-    mllenext = 63,
-    mrlenint = 64,
-    mllenint = 65,
+    midrib_len_ext = 62,
+    midline_len_ext = 63,
+    midrib_len_int = 64,
+    midline_len_int = 65,
 };
 
 // Layers of the point tables `u`, `v`, `w` (1..99).
@@ -124,7 +124,8 @@ enum Layer : int {
     normalpts = 55,
     devseaml = 69,
     devseamr = 70,
-    // Panel development: the target of the lip corner in the matching mode (point np2, working layer).
+    // Panel development: the target of the lip corner in the matching mode (point upper_lip,
+    // working layer).
     nosetarget = 28,
 };
 
@@ -133,12 +134,12 @@ enum MarkRow : int {
     mkpoints = 1,
     mkinlet = 4,
     mkanchor = 5,
-    mkroman = 8,
+    mk_panel_number = 8,
     mkribnum = 9,
     mkvribnum = 10,
 };
 
-// Fields of a hole row of `hol` (rib, hole 1..20, field 1..9).
+// Fields of a hole row of `holes` (rib, hole 1..20, field 1..9).
 enum HoleField : int {
     holecount = 1,
     holex = 2,
@@ -151,7 +152,7 @@ enum HoleField : int {
     holetype = 9,
 };
 
-// Fields of a path of the line matrix `mc` (plan, path, field 1..20): field 1 the number of
+// Fields of a path of the line matrix `line_matrix` (plan, path, field 1..20): field 1 the number of
 // levels, fields 2k and 2k+1 the level and order of the line met at level k (k = 1..5).
 enum PathField : int {
     pathlevels = 1,
@@ -159,22 +160,23 @@ enum PathField : int {
     anchrib = 15,
 };
 
-// Columns of the per-panel vent table `csi` (rows 0..100, columns 1..60).
-enum CsiCol : int {
-    ilipcorner = 1,  // 1..8: u, v of seaml, seamr, cutl, cutr at the lower inlet lip
-    ilipangle = 9,
-    iallowside = 10,
-    iallowte = 11,
-    iallowle = 12,
+// Columns of the per-panel vent table `vent_table` (rows 0..100, columns 1..60).
+enum VentCol : int {
+    lower_lip_corner = 1,  // 1..8: u, v of seaml, seamr, cutl, cutr at the lower inlet lip
+    lower_lip_angle = 9,
+    lower_allow_side = 10,
+    lower_allow_te = 11,
+    lower_allow_le = 12,
     ventpar = 19,  // 19..20
-    elipcorner = 21,  // 21..28: u, v of seaml, seamr, cutl, cutr at the upper inlet lip
-    csiradius = 50,
-    csiinset = 51,
+    upper_lip_corner = 21,  // 21..28: u, v of seaml, seamr, cutl, cutr at the upper inlet lip
+    vent_mark_radius = 50,
+    vent_mark_inset = 51,
 };
 
-// Columns of the shaping-length table `zinf` (rows 0..100, columns 1..100). Zone n (1..6) uses
-// columns zonecol(n) + zflat .. zonecol(n) + zextra; the eases sit in columns 6, 16 and 36.
-enum ZinfCol : int {
+// Columns of the shaping-length table `shaping_lengths` (rows 0..100, columns 1..100). Zone n
+// (1..6) uses columns zonecol(n) + zflat .. zonecol(n) + zextra; the eases sit in columns 6, 16 and
+// 36.
+enum ShapingLengthsCol : int {
     zflat = 1,      // length along midcellloc
     zbulge = 2,     // length along bulgeloc
     zaddstart = 3,  // share of the extra length given to the zone's first point
@@ -184,7 +186,7 @@ enum ZinfCol : int {
     easecut2 = 16,
     easecutint = 36,
 };
-// Offset of zone n's columns in `zinf`: column zonecol(n) + zflat is its flat length.
+// Offset of zone n's columns in `shaping_lengths`: column zonecol(n) + zflat is its flat length.
 constexpr int zonecol(int n) { return 10 * (n - 1); }
 
 }  // namespace zcp

@@ -1,7 +1,7 @@
 #pragma once
 // The design model: every table and single value of one wing, owned by the run driver for the
 // whole run, created once on the heap and passed to every stage by reference. All tables start at
-// zero and keep the design's index ranges; access is bounds-checked (see table.h).
+// zero and keep fixed index ranges; access is bounds-checked (see table.h).
 #include <string>
 #include <vector>
 
@@ -32,20 +32,21 @@ private:
 
 // The mark table: six columns of 50 rows (rows named in columns.h).
 struct MarkTypes {
-    Table1<int> typm1{"typm1", {1}, {50}};
-    Table1<double> typm2{"typm2", {1}, {50}};
-    Table1<double> typm3{"typm3", {1}, {50}};
-    Table1<int> typm4{"typm4", {1}, {50}};
-    Table1<double> typm5{"typm5", {1}, {50}};
-    Table1<double> typm6{"typm6", {1}, {50}};
+    Table1<int> plotter_style{"plotter_style", {1}, {50}};
+    Table1<double> plotter_size{"plotter_size", {1}, {50}};
+    Table1<double> plotter_extra{"plotter_extra", {1}, {50}};
+    Table1<int> table_style{"table_style", {1}, {50}};
+    Table1<double> table_size{"table_size", {1}, {50}};
+    Table1<double> table_extra{"table_extra", {1}, {50}};
 };
 
 // Working arrays of the vent piece drawer: the vent piece turned and moved onto the panel piece it
 // continues (row = panel, layers seaml..cutr and, at its two ends, the end-band layers; the same
-// shape as uf/vf). Kept apart from the panel plans' arrays; no value passes from one call to the next.
+// shape as piece_u/piece_v). Kept apart from the panel plans' arrays; no value passes from one call
+// to the next.
 struct VentWork {
-    Table3<double> ufa{"ufa", {0, 0, 0}, {100, 500, 25}};
-    Table3<double> vfa{"vfa", {0, 0, 0}, {100, 500, 25}};
+    Table3<double> placed_u{"placed_u", {0, 0, 0}, {100, 500, 25}};
+    Table3<double> placed_v{"placed_v", {0, 0, 0}, {100, 500, 25}};
 };
 
 // Capacities of the tables, used by the readers to reject counts over capacity.
@@ -78,9 +79,9 @@ struct Design {
     double washintip = 0, washinctr = 0, washinspan = 0;
     int washinmode = 0;
     std::string wingtype = "  ";
-    int keeprowa = 0;
+    int keep_anchor_a = 0;
     int nhalfribs = 0;
-    double xrib1 = 0;  // single-precision copy of rib 1's planx
+    double rib1_planx_f32 = 0;  // single-precision copy of rib 1's planx
 
     // Per-rib table and point tables.
     Table2<double> rib{"rib", {0, 1}, {kMaxRibRow, 500}};
@@ -94,25 +95,25 @@ struct Design {
     Table3<double> w{"w", {0, 0, 0}, {kMaxRibRow, kMaxPoints, kMaxLayers}};
 
     // Developed panel edges per cell (layers as in u/v: 9..12, end bands 14, 15, 24, 25).
-    Table3<double> ufe{"ufe", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
-    Table3<double> vfe{"vfe", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
-    Table3<double> ufv{"ufv", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
-    Table3<double> vfv{"vfv", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
-    Table3<double> ufi{"ufi", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
-    Table3<double> vfi{"vfi", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
-    Table3<double> uf{"uf", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
-    Table3<double> vf{"vf", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> dev_extrados_u{"dev_extrados_u", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> dev_extrados_v{"dev_extrados_v", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> dev_inlet_u{"dev_inlet_u", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> dev_inlet_v{"dev_inlet_v", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> dev_intrados_u{"dev_intrados_u", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> dev_intrados_v{"dev_intrados_v", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> piece_u{"piece_u", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
+    Table3<double> piece_v{"piece_v", {0, 0, 0}, {kMaxRibRow, kMaxPoints, 25}};
 
     // Section 04: holes.
     int nholegr = 0;
-    Table3<double> hol{"hol", {0, 1, 1}, {kMaxRibRow, kMaxHoles, 9}};
-    int hole11rib = 0, nhole11 = 0;
+    Table3<double> holes{"holes", {0, 1, 1}, {kMaxRibRow, kMaxHoles, 9}};
+    int midrib_hole_rib = 0, midrib_hole_count = 0;
 
     // Section 05: skin tension.
     Table2<double> skintens{"skintens", {1, 1}, {6, 4}};
-    double vr1shift = 0, vr1shift4 = 0;
-    int ndif = 0;
-    double ndifscale = 0;
+    double vrib1_shift = 0, vrib1_shift_f32 = 0;
+    int nose_match_pts = 0;
+    double nose_match_scale = 0;
 
     // Section 06: sewing allowances (mm).
     double sewext = 0, sewextle = 0, sewextte = 0;
@@ -126,10 +127,10 @@ struct Design {
     double glideratio = 0, cpperc = 0, calageperc = 0, riserlen = 0, lineheight = 0, karadist = 0;
 
     // Section 09 and 10: line plans and brakes.
-    double lcentmode = 0;
+    double line_centroid_mode = 0;
     int nplans = 0;
     Table1<int> nlpaths{"nlpaths", {1}, {kMaxPlans + 1}};
-    Table3<int> mc{"mc", {1, 1, 1}, {kMaxPlans + 1, kMaxPaths, 20}};
+    Table3<int> line_matrix{"line_matrix", {1, 1, 1}, {kMaxPlans + 1, kMaxPaths, 20}};
     double brkmainlen = 0;
     Table2<double> brkanchor{"brkanchor", {1, 1}, {kMaxPaths, 3}};
     Table2<double> brkdist{"brkdist", {1, 1}, {5, 2}};
@@ -146,14 +147,14 @@ struct Design {
     int ncolext = 0, ncolint = 0;
     Table1<int> colextrib{"colextrib", {1}, {kMaxColGroups}};
     Table1<int> colextn{"colextn", {1}, {kMaxColGroups}};
-    Table2<int> npc3e{"npc3e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
-    Table2<double> xpc1e{"xpc1e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
-    Table2<double> xpc2e{"xpc2e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<int> colext_tag{"colext_tag", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> colext_pct{"colext_pct", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> colext_kind{"colext_kind", {1, 1}, {kMaxColGroups, kMaxColGroups}};
     Table1<int> colintrib{"colintrib", {1}, {kMaxColGroups}};
     Table1<int> colintn{"colintn", {1}, {kMaxColGroups}};
-    Table2<int> npc3i{"npc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
-    Table2<double> xpc1i{"xpc1i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
-    Table2<double> xpc2i{"xpc2i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<int> colint_tag{"colint_tag", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> colint_pct{"colint_pct", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> colint_kind{"colint_kind", {1, 1}, {kMaxColGroups, kMaxColGroups}};
 
     // Section 17: additional rib points.
     int nxpts = 0;
@@ -169,31 +170,31 @@ struct Design {
     MarkTypes markstypes;
 
     // Section 21: nylon rods.
-    int jmode = 0, njsets = 0;
-    Table2<int> jset{"jset", {1, 1}, {kMaxRodSets, 3}};
-    Table3<int> jgroup{"jgroup", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 3}};
-    Table3<double> xextraa{"xextraa", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 4}};
-    Table3<double> xintraa{"xintraa", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 4}};
-    Table3<double> sjoo{"sjoo", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 4}};
-    Table3<double> x21{"x21", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 5}};
+    int rod_mode = 0, rod_set_count = 0;
+    Table2<int> rod_sets{"rod_sets", {1, 1}, {kMaxRodSets, 3}};
+    Table3<int> rod_groups{"rod_groups", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 3}};
+    Table3<double> rod_extrados_part{"rod_extrados_part", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 4}};
+    Table3<double> rod_intrados_part{"rod_intrados_part", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 4}};
+    Table3<double> rod_pocket_widths{"rod_pocket_widths", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 4}};
+    Table3<double> arc_rod_ends{"arc_rod_ends", {1, 1, 1}, {kMaxRodSets, kMaxRodGroups, 5}};
 
     // Nylon rods on the ribs: hand-over tables of the shape the rod builders and pocket drawings
     // take (row = group of the current set; the rib plans fill a copy of their own for each rib):
     // intrados and extrados parts of a type-1 rod (columns 1..4 used), pocket widths of a type-1
     // (rodw) and a type-2 (rodw2) rod in mm; the rod polylines of each rib (x in columns 1..n, y in
-    // 501..500+n, cm); and the rod lengths joncf(rib, set, group, 2).
+    // 501..500+n, cm); and the rod lengths rod_lengths(rib, set, group, 2).
     Table2<double> rodlo{"rodlo", {0, 1}, {kMaxRodGroups, 10}};
     Table2<double> rodup{"rodup", {0, 1}, {kMaxRodGroups, 10}};
     Table2<double> rodw{"rodw", {0, 1}, {kMaxRodGroups, 4}};
     Table2<double> rodw2{"rodw2", {0, 1}, {kMaxRodGroups, 4}};
-    Table2<double> xjonc{"xjonc", {0, 1}, {kMaxRibRow, 5000}};
-    Table2<double> xjonc2{"xjonc2", {0, 1}, {kMaxRibRow, 5000}};
-    Table<double, 4> joncf{"joncf", {0, 1, 1, 1}, {kMaxRibRow, kMaxRodSets, kMaxRodGroups, 2}};
+    Table2<double> contour_rod_pts{"contour_rod_pts", {0, 1}, {kMaxRibRow, 5000}};
+    Table2<double> arc_rod_pts{"arc_rod_pts", {0, 1}, {kMaxRibRow, 5000}};
+    Table<double, 4> rod_lengths{"rod_lengths", {0, 1, 1, 1}, {kMaxRibRow, kMaxRodSets, kMaxRodGroups, 2}};
 
     // Section 22: nose mylars.
-    int mymode = 0, nmylars = 0;
-    Table2<int> mygroup{"mygroup", {1, 1}, {kMaxMylars, 3}};
-    Table2<double> mydef{"mydef", {1, 1}, {kMaxMylars, 6}};
+    int mylar_mode = 0, nmylars = 0;
+    Table2<int> mylar_groups{"mylar_groups", {1, 1}, {kMaxMylars, 3}};
+    Table2<double> mylar_defs{"mylar_defs", {1, 1}, {kMaxMylars, 6}};
 
     // Section 23.
     int tabreinf = 0;
@@ -203,10 +204,10 @@ struct Design {
     Table1<int> span3don{"span3don", {1}, {3}};
     Table1<int> surf3dcol{"surf3dcol", {1}, {3}};
 
-    // Section 26: glue vents; `csi` is the per-panel vent table.
+    // Section 26: glue vents; `vent_table` is the per-panel vent table.
     int ventmode = 0;
-    Table2<double> csi{"csi", {0, 1}, {kMaxRibRow, 60}};
-    // Vent piece drawer's own working arrays, apart from the panel plans' uf/vf.
+    Table2<double> vent_table{"vent_table", {0, 1}, {kMaxRibRow, 60}};
+    // Vent piece drawer's own working arrays, apart from the panel plans' piece_u/piece_v.
     VentWork ventwork;
 
     // Section 27: special wing tip (angles in radians).
@@ -224,8 +225,8 @@ struct Design {
     Table1<int> shapefin{"shapefin", {1}, {kMaxShapeGroups}};
     Table1<int> shapeupcuts{"shapeupcuts", {1}, {kMaxShapeGroups}};
     Table1<int> shapelocut{"shapelocut", {1}, {kMaxShapeGroups}};
-    Table3<int> iupp{"iupp", {1, 1, 1}, {2, 3, kMaxShapeGroups}};
-    Table3<int> ilow{"ilow", {1, 1, 1}, {1, 3, kMaxShapeGroups}};
+    Table3<int> upper_cut_lines{"upper_cut_lines", {1, 1, 1}, {2, 3, kMaxShapeGroups}};
+    Table3<int> lower_cut_lines{"lower_cut_lines", {1, 1, 1}, {1, 3, kMaxShapeGroups}};
     Table2<double> shapeupval{"shapeupval", {1, 1}, {2, kMaxShapeGroups}};
     Table2<double> shapeloval{"shapeloval", {1, 1}, {1, kMaxShapeGroups}};
     Table2<int> curve3d{"curve3d", {1, 1}, {5, 4}};
@@ -238,28 +239,32 @@ struct Design {
     Table1<int> stnpts{"stnpts", {0}, {kMaxRibRow}};
     Table3<double> skinnew{"skinnew", {0, 1, 1}, {kMaxRibRow, kMaxSkinRows, 4}};
 
-    // Geometry kernel tables. Strip corners of a cell laid flat (row = cell, column = quad): first and
-    // second left corners pl1/pl2, first and second right corners pr1/pr2; written by the panel
-    // development and by flatt, read by puntslat and the internal ribs.
-    Table2<double> pl1x{"pl1x", {0, 1}, {kMaxRibRow, kMaxPoints}};
-    Table2<double> pl1y{"pl1y", {0, 1}, {kMaxRibRow, kMaxPoints}};
-    Table2<double> pl2x{"pl2x", {0, 1}, {kMaxRibRow, kMaxPoints}};
-    Table2<double> pl2y{"pl2y", {0, 1}, {kMaxRibRow, kMaxPoints}};
-    Table2<double> pr1x{"pr1x", {0, 1}, {kMaxRibRow, kMaxPoints}};
-    Table2<double> pr1y{"pr1y", {0, 1}, {kMaxRibRow, kMaxPoints}};
-    Table2<double> pr2x{"pr2x", {0, 1}, {kMaxRibRow, kMaxPoints}};
-    Table2<double> pr2y{"pr2y", {0, 1}, {kMaxRibRow, kMaxPoints}};
-    // Seam-edge lengths of the panel pieces (panel, surface 1 extrados / 2 intrados, piece), by llarlr.
-    Table3<double> llarl{"llarl", {0, 1, 1}, {kMaxRibRow, 3, 100}};
-    Table3<double> llarr{"llarr", {0, 1, 1}, {kMaxRibRow, 3, 100}};
-    // Equidistant marks of the panel pieces: distance from the end of each seaml / seamr edge to its
-    // next mark (same indices as llarl/llarr), written by xmarksi and handed on to the next piece.
-    Table3<double> xfinl{"xfinl", {0, 1, 1}, {kMaxRibRow, 3, 100}};
-    Table3<double> xfinr{"xfinr", {0, 1, 1}, {kMaxRibRow, 3, 100}};
-    // Bulge height of cell r (between ribs r-1 and r) at contour point j, by panels3d.
-    Table2<double> hautok{"hautok", {0, 1}, {kMaxRibRow, kMaxPoints}};
-    // Shaping lengths and eases of cell r (columns in columns.h, ZinfCol), by czinf.
-    Table2<double> zinf{"zinf", {0, 1}, {kMaxRibRow, 100}};
+    // Geometry kernel tables. Strip corners of a cell laid flat (row = cell, column = quad): first
+    // and second left corners quad_l1/quad_l2, first and second right corners quad_r1/quad_r2;
+    // written by the panel development and by flatten_strip, read by offset_panel_side and the
+    // internal ribs.
+    Table2<double> quad_l1x{"quad_l1x", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> quad_l1y{"quad_l1y", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> quad_l2x{"quad_l2x", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> quad_l2y{"quad_l2y", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> quad_r1x{"quad_r1x", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> quad_r1y{"quad_r1y", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> quad_r2x{"quad_r2x", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> quad_r2y{"quad_r2y", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    // Seam-edge lengths of the panel pieces (panel, surface 1 extrados / 2 intrados, piece), by
+    // seam_edge_lengths.
+    Table3<double> seam_len_left{"seam_len_left", {0, 1, 1}, {kMaxRibRow, 3, 100}};
+    Table3<double> seam_len_right{"seam_len_right", {0, 1, 1}, {kMaxRibRow, 3, 100}};
+    // Equidistant marks of the panel pieces: distance from the end of each seaml / seamr edge to
+    // its next mark (same indices as seam_len_left/seam_len_right), written by
+    // draw_panel_edge_marks and handed on to the next piece.
+    Table3<double> mark_carry_left{"mark_carry_left", {0, 1, 1}, {kMaxRibRow, 3, 100}};
+    Table3<double> mark_carry_right{"mark_carry_right", {0, 1, 1}, {kMaxRibRow, 3, 100}};
+    // Bulge height of cell r (between ribs r-1 and r) at contour point j, by ballooned_cell.
+    Table2<double> bulge_heights{"bulge_heights", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    // Shaping lengths and eases of cell r (columns in columns.h, ShapingLengthsCol), by
+    // shaping_zone_lengths.
+    Table2<double> shaping_lengths{"shaping_lengths", {0, 1}, {kMaxRibRow, 100}};
 
     // Wing geometry: values derived before box 1-1 and kept for the later drawings. Text heights of
     // the notes box; inlet-lip and anchor mark styles of the rib drawings; centroid of the half
@@ -295,34 +300,37 @@ struct Design {
     // One-side sum of the line lengths (cm, single precision), set with the report.
     double sumlinelen = 0;
 
-    // Rib plans: the contour point of rib i-1 where the extrados (mribjup) and the intrados (mribjlo)
-    // part of the mini-rib drawn at rib i ends (indices held as reals, 0 = no mini-rib); the contour
-    // segments holding each rib's anchors k = 1..6 (brake 6): janchup the extrados segment j-1..j,
-    // janchlo the segment j..j+1 (indices held as reals, 0 = not found).
-    Table1<double> mribjup{"mribjup", {0}, {kMaxRibRow}};
-    Table1<double> mribjlo{"mribjlo", {0}, {kMaxRibRow}};
-    Table2<double> janchup{"janchup", {0, 1}, {kMaxRibRow, 10}};
-    Table2<double> janchlo{"janchlo", {0, 1}, {kMaxRibRow, 10}};
+    // Rib plans: the contour point of rib i-1 where the extrados (minirib_end_upper) and the
+    // intrados (minirib_end_lower) part of the mini-rib drawn at rib i ends (indices held as reals,
+    // 0 = no mini-rib); the contour segments holding each rib's anchors k = 1..6 (brake 6):
+    // anchor_seg_upper the extrados segment j-1..j, anchor_seg_lower the segment j..j+1 (indices
+    // held as reals, 0 = not found).
+    Table1<double> minirib_end_upper{"minirib_end_upper", {0}, {kMaxRibRow}};
+    Table1<double> minirib_end_lower{"minirib_end_lower", {0}, {kMaxRibRow}};
+    Table2<double> anchor_seg_upper{"anchor_seg_upper", {0, 1}, {kMaxRibRow, 10}};
+    Table2<double> anchor_seg_lower{"anchor_seg_lower", {0, 1}, {kMaxRibRow, 10}};
 
     // Panel development: the first cell stored (1 when rib 1 lies on the centre line, else 0); the
-    // intrados chain's first strip of each row (pl1x, pl1y, pl2x, pl2y, pr1x, pr1y, pr2x, pr2y), kept
-    // apart while the inlet chain holds its column (each cell keeps the seam and cut points its inlet
-    // overwrites for itself); the nose-part indices of the stretching mode on the panel edges sewn
-    // to each rib (jl on the left panel's right edge, jr on the right panel's left edge).
-    int icell0 = 0;
-    Table2<double> stripnp5{"stripnp5", {0, 1}, {kMaxRibRow, 8}};
-    Table1<int> jl{"jl", {0}, {kMaxRibRow}};
-    Table1<int> jr{"jr", {0}, {kMaxRibRow}};
+    // intrados chain's first strip of each row (quad_l1x, quad_l1y, quad_l2x, quad_l2y, quad_r1x,
+    // quad_r1y, quad_r2x, quad_r2y), kept apart while the inlet chain holds its column (each cell
+    // keeps the seam and cut points its inlet overwrites for itself); the nose-part indices of the
+    // stretching mode on the panel edges sewn to each rib (nose_limit_left on the left panel's
+    // right edge, nose_limit_right on the right panel's left edge).
+    int first_panel = 0;
+    Table2<double> lower_lip_strip{"lower_lip_strip", {0, 1}, {kMaxRibRow, 8}};
+    Table1<int> nose_limit_left{"nose_limit_left", {0}, {kMaxRibRow}};
+    Table1<int> nose_limit_right{"nose_limit_right", {0}, {kMaxRibRow}};
 
     // Trim and lines. The trim estimate: hanging point and centre of pressure from the leading edge
     // of rib 1 and the height of the wing above the karabiner (cm), the trim, glide and attack
-    // angles (degrees), the karabiner of the stored half in 3D (cm). Per rib and anchor row the load
-    // of the anchor (kg). Per line of linelist: the centroid of the anchors it carries, its two ends
-    // (column 1 lower, 2 upper, cm) and its elastic elongation (cm). Per plan the order number of
-    // the parent line last found. Per brake path its anchor between two ribs (columns x, y, z).
-    // Single-surface last-level lines, indexed like x1line: front-view angle of the line (phi1), roll
-    // of its anchor rib (phi2) and the tilt of its anchor tab phi0 = phi1 - phi2 (degrees).
-    double calagex = 0, totheight = 0, cpx = 0, assiette = 0, glideangle = 0, aoa = 0;
+    // angles (degrees), the karabiner of the stored half in 3D (cm). Per rib and anchor row the
+    // load of the anchor (kg). Per line of linelist: the centroid of the anchors it carries, its
+    // two ends (column 1 lower, 2 upper, cm) and its elastic elongation (cm). Per plan the order
+    // number of the parent line last found. Per brake path its anchor between two ribs (columns x,
+    // y, z). Single-surface last-level lines, indexed like x1line: front-view angle of the line
+    // (line_front_angle), roll of its anchor rib (anchor_rib_roll) and the tilt of its anchor tab
+    // tab_tilt = line_front_angle - anchor_rib_roll (degrees).
+    double calagex = 0, totheight = 0, cpx = 0, trim_angle = 0, glideangle = 0, aoa = 0;
     double karax = 0, karay = 0, karaz = 0;
     Table2<double> anchload{"anchload", {0, 1}, {kMaxRibRow, 5}};
     Table1<double> xcent{"xcent", {1}, {kMaxLines}};
@@ -332,116 +340,117 @@ struct Design {
     Table2<double> ylend{"ylend", {1, 1}, {kMaxLines, 2}};
     Table2<double> zlend{"zlend", {1, 1}, {kMaxLines, 2}};
     Table1<double> elong{"elong", {1}, {kMaxLines}};
-    Table1<double> parorder{"parorder", {1}, {kMaxPlans + 1}};
+    Table1<double> last_parent_order{"last_parent_order", {1}, {kMaxPlans + 1}};
     Table2<double> brkpoint{"brkpoint", {1, 1}, {kMaxPaths, 3}};
-    Table2<double> phi0{"phi0", {1, 1}, {10 + 10 * 4, kMaxPaths}};
-    Table2<double> phi1{"phi1", {1, 1}, {10 + 10 * 4, kMaxPaths}};
-    Table2<double> phi2{"phi2", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    Table2<double> tab_tilt{"tab_tilt", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    Table2<double> line_front_angle{"line_front_angle", {1, 1}, {10 + 10 * 4, kMaxPaths}};
+    Table2<double> anchor_rib_roll{"anchor_rib_roll", {1, 1}, {10 + 10 * 4, kMaxPaths}};
     // Internal ribs of section 12 (src/internal): anchor rows (or type-6 pair slots) 1..8 and
     // attachment curves of up to 121 points.
     static constexpr int kMaxHvAnchor = 8;
     static constexpr int kMaxHvCurve = 121;
-    // Control points of each rib and anchor row: stations k = 1..11 (x in ucnt, y in vcnt) and the
-    // contour segments kept for some of them (jcon).
-    Table3<double> ucnt{"ucnt", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, 11}};
-    Table3<double> vcnt{"vcnt", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, 11}};
-    Table3<int> jcon{"jcon", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, 11}};
+    // Control points of each rib and anchor row: stations k = 1..11 (x in control_u, y in
+    // control_v) and the contour segments kept for some of them (control_seg).
+    Table3<double> control_u{"control_u", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, 11}};
+    Table3<double> control_v{"control_v", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, 11}};
+    Table3<int> control_seg{"control_seg", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, 11}};
     // Attachment curves in the rib plane (rib, anchor row, point 1..121): curve 1 on the left
     // neighbour, curve 2 on the row's own rib, curve 3 on the right neighbour.
-    Table3<double> ucnt1{"ucnt1", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
-    Table3<double> vcnt1{"vcnt1", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
-    Table3<double> ucnt2{"ucnt2", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
-    Table3<double> vcnt2{"vcnt2", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
-    Table3<double> ucnt3{"ucnt3", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
-    Table3<double> vcnt3{"vcnt3", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
-    // 3D points of the curve last turned on each rib row (rib, point), read by flatt.
-    Table2<double> rx{"rx", {0, 1}, {kMaxRibRow, kMaxPoints}};
-    Table2<double> ry{"ry", {0, 1}, {kMaxRibRow, kMaxPoints}};
-    Table2<double> rz{"rz", {0, 1}, {kMaxRibRow, kMaxPoints}};
-    // Type-1 strips for the 3D model (rib i, point 1..21, anchor row a): the edge on rib i (hx2..)
-    // and the edge on rib i + 1 (hx3..), both under the row's own rib and anchor row.
-    Table3<double> hx2{"hx2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> hy2{"hy2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> hz2{"hz2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> hx3{"hx3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> hy3{"hy3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> hz3{"hz3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> attach_u1{"attach_u1", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> attach_v1{"attach_v1", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> attach_u2{"attach_u2", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> attach_v2{"attach_v2", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> attach_u3{"attach_u3", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> attach_v3{"attach_v3", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    // 3D points of the curve last turned on each rib row (rib, point), read by flatten_strip.
+    Table2<double> turned_x{"turned_x", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> turned_y{"turned_y", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    Table2<double> turned_z{"turned_z", {0, 1}, {kMaxRibRow, kMaxPoints}};
+    // Type-1 strips for the 3D model (rib i, point 1..21, anchor row a): the edge on rib i
+    // (type1_own_x..) and the edge on rib i + 1 (type1_next_x..), both under the row's own rib and
+    // anchor row.
+    Table3<double> type1_own_x{"type1_own_x", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> type1_own_y{"type1_own_y", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> type1_own_z{"type1_own_z", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> type1_next_x{"type1_next_x", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> type1_next_y{"type1_next_y", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> type1_next_z{"type1_next_z", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
     // 3D stores of the curves 1, 2, 3 of the V ribs and diagonal ribs (rib i, point, anchor row).
-    Table3<double> rx1{"rx1", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
-    Table3<double> ry1{"ry1", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
-    Table3<double> rz1{"rz1", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
-    Table3<double> rx2{"rx2", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
-    Table3<double> ry2{"ry2", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
-    Table3<double> rz2{"rz2", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
-    Table3<double> rx3{"rx3", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
-    Table3<double> ry3{"ry3", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
-    Table3<double> rz3{"rz3", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> attach3d_x1{"attach3d_x1", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> attach3d_y1{"attach3d_y1", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> attach3d_z1{"attach3d_z1", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> attach3d_x2{"attach3d_x2", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> attach3d_y2{"attach3d_y2", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> attach3d_z2{"attach3d_z2", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> attach3d_x3{"attach3d_x3", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> attach3d_y3{"attach3d_y3", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
+    Table3<double> attach3d_z3{"attach3d_z3", {0, 1, 1}, {kMaxRibRow, kMaxHvCurve, kMaxHvAnchor}};
     // Cut lines of the developed pieces in sheet coordinates (strip row, point).
-    Table2<double> lvcx{"lvcx", {0, 1}, {kMaxRibRow, kMaxHvCurve}};
-    Table2<double> lvcy{"lvcy", {0, 1}, {kMaxRibRow, kMaxHvCurve}};
-    Table2<double> rvcx{"rvcx", {0, 1}, {kMaxRibRow, kMaxHvCurve}};
-    Table2<double> rvcy{"rvcy", {0, 1}, {kMaxRibRow, kMaxHvCurve}};
-    // Polyline handed to vredis and the points it returns.
-    Table1<double> xlin1{"xlin1", {1}, {5000}};
-    Table1<double> ylin1{"ylin1", {1}, {5000}};
-    Table1<double> xlin3{"xlin3", {1}, {kMaxHvCurve}};
-    Table1<double> ylin3{"ylin3", {1}, {kMaxHvCurve}};
+    Table2<double> cut_left_x{"cut_left_x", {0, 1}, {kMaxRibRow, kMaxHvCurve}};
+    Table2<double> cut_left_y{"cut_left_y", {0, 1}, {kMaxRibRow, kMaxHvCurve}};
+    Table2<double> cut_right_x{"cut_right_x", {0, 1}, {kMaxRibRow, kMaxHvCurve}};
+    Table2<double> cut_right_y{"cut_right_y", {0, 1}, {kMaxRibRow, kMaxHvCurve}};
+    // Polyline handed to redistribute_points and the points it returns.
+    Table1<double> resample_in_x{"resample_in_x", {1}, {5000}};
+    Table1<double> resample_in_y{"resample_in_y", {1}, {5000}};
+    Table1<double> resample_out_x{"resample_out_x", {1}, {kMaxHvCurve}};
+    Table1<double> resample_out_y{"resample_out_y", {1}, {kMaxHvCurve}};
 
     // Full diagonal ribs (section-12 type 5): the strip ends each rib keeps from the row of anchor
     // row 1 to the row of its last anchor row, in the rib plane (cm). On the loaded rib the front
-    // (dgfront, contour segment jcon2) and rear (dgrear, jcon4) ends of its intrados strip; on a
-    // neighbour where the front and rear end lines meet its extrados (dgtopfront, dgtoprear,
-    // single-precision values) with the second point of the extrados segment met (jcon9, jcon11).
-    // dgset tells which of them the rows have set for each rib (bits of DiagonalKept in
-    // internal/full_diagonal.h). The arc lengths to the rear ends are rib columns dgarcend and
-    // dgarcrear.
-    Table1<double> dgfrontx{"dgfrontx", {0}, {kMaxRibRow}};
-    Table1<double> dgfronty{"dgfronty", {0}, {kMaxRibRow}};
-    Table1<int> jcon2{"jcon2", {0}, {kMaxRibRow}};
-    Table1<double> dgrearx{"dgrearx", {0}, {kMaxRibRow}};
-    Table1<double> dgreary{"dgreary", {0}, {kMaxRibRow}};
-    Table1<int> jcon4{"jcon4", {0}, {kMaxRibRow}};
-    Table1<double> dgtopfrontx{"dgtopfrontx", {0}, {kMaxRibRow}};
-    Table1<double> dgtopfronty{"dgtopfronty", {0}, {kMaxRibRow}};
-    Table1<int> jcon9{"jcon9", {0}, {kMaxRibRow}};
-    Table1<double> dgtoprearx{"dgtoprearx", {0}, {kMaxRibRow}};
-    Table1<double> dgtopreary{"dgtopreary", {0}, {kMaxRibRow}};
-    Table1<int> jcon11{"jcon11", {0}, {kMaxRibRow}};
-    Table1<int> dgset{"dgset", {0}, {kMaxRibRow}};
+    // (diag_front, contour segment diag_front_seg) and rear (diag_rear, diag_rear_seg) ends of its
+    // intrados strip; on a neighbour where the front and rear end lines meet its extrados
+    // (diag_top_front, diag_top_rear, single-precision values) with the second point of the
+    // extrados segment met (diag_top_front_seg, diag_top_rear_seg). diag_kept tells which of them
+    // the rows have set for each rib (bits of DiagonalKept in internal/full_diagonal.h). The arc
+    // lengths to the rear ends are rib columns diag_arc_intrados and diag_arc_extrados.
+    Table1<double> diag_front_x{"diag_front_x", {0}, {kMaxRibRow}};
+    Table1<double> diag_front_y{"diag_front_y", {0}, {kMaxRibRow}};
+    Table1<int> diag_front_seg{"diag_front_seg", {0}, {kMaxRibRow}};
+    Table1<double> diag_rear_x{"diag_rear_x", {0}, {kMaxRibRow}};
+    Table1<double> diag_rear_y{"diag_rear_y", {0}, {kMaxRibRow}};
+    Table1<int> diag_rear_seg{"diag_rear_seg", {0}, {kMaxRibRow}};
+    Table1<double> diag_top_front_x{"diag_top_front_x", {0}, {kMaxRibRow}};
+    Table1<double> diag_top_front_y{"diag_top_front_y", {0}, {kMaxRibRow}};
+    Table1<int> diag_top_front_seg{"diag_top_front_seg", {0}, {kMaxRibRow}};
+    Table1<double> diag_top_rear_x{"diag_top_rear_x", {0}, {kMaxRibRow}};
+    Table1<double> diag_top_rear_y{"diag_top_rear_y", {0}, {kMaxRibRow}};
+    Table1<int> diag_top_rear_seg{"diag_top_rear_seg", {0}, {kMaxRibRow}};
+    Table1<int> diag_kept{"diag_kept", {0}, {kMaxRibRow}};
     // V+H element (section-12 type 4): the foot on its right outer rib in the rib plane (rib,
     // anchor row, point), and the element's four curves in 3D under their own ribs (rib, point
     // 1..21, anchor row): 1 the upper line on rib c, 2 the foot on rib c - 1, 3 the upper line on
     // rib c + 1, 4 the foot on rib c + 2.
-    Table3<double> ucnt4{"ucnt4", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
-    Table3<double> vcnt4{"vcnt4", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
-    Table3<double> sx1{"sx1", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> sy1{"sy1", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> sz1{"sz1", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> sx2{"sx2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> sy2{"sy2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> sz2{"sz2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> sx3{"sx3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> sy3{"sy3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> sz3{"sz3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> sx4{"sx4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> sy4{"sy4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
-    Table3<double> sz4{"sz4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> attach_u4{"attach_u4", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> attach_v4{"attach_v4", {0, 1, 1}, {kMaxRibRow, kMaxHvAnchor, kMaxHvCurve}};
+    Table3<double> vh3d_x1{"vh3d_x1", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> vh3d_y1{"vh3d_y1", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> vh3d_z1{"vh3d_z1", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> vh3d_x2{"vh3d_x2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> vh3d_y2{"vh3d_y2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> vh3d_z2{"vh3d_z2", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> vh3d_x3{"vh3d_x3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> vh3d_y3{"vh3d_y3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> vh3d_z3{"vh3d_z3", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> vh3d_x4{"vh3d_x4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> vh3d_y4{"vh3d_y4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
+    Table3<double> vh3d_z4{"vh3d_z4", {0, 1, 1}, {kMaxRibRow, 21, kMaxHvAnchor}};
 
     // Report and lines list: the flat area (m2), span (m) and aspect ratio of the whole wing; the
     // label of every line (level digit, letter, two-character number); the first linelist row of
     // line plans A to E and of the brake lines.
-    double flatarea = 0, flatspan = 0, flatar = 0;
+    double flatarea = 0, flatspan = 0, flat_aspect_ratio = 0;
     TextTable linelabel{"linelabel", 1, kMaxLines, 4};
     Table1<int> firstline{"firstline", {1}, {6}};
     // Colour marks on the panels: each drawn mark's point on its rib's airfoil (per cent of chord)
     // and its distance from the airfoil segment's reference point, by group and mark, extrados
     // (section 15) and intrados (section 16).
-    Table2<double> xpc3e{"xpc3e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
-    Table2<double> ypc3e{"ypc3e", {1, 1}, {kMaxColGroups, kMaxColGroups}};
-    Table2<double> xleinc{"xleinc", {1, 1}, {kMaxColGroups, kMaxColGroups}};
-    Table2<double> xpc3i{"xpc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
-    Table2<double> ypc3i{"ypc3i", {1, 1}, {kMaxColGroups, kMaxColGroups}};
-    Table2<double> xliinc{"xliinc", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> colext_mark_x{"colext_mark_x", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> colext_mark_y{"colext_mark_y", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> colext_mark_dist{"colext_mark_dist", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> colint_mark_x{"colint_mark_x", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> colint_mark_y{"colint_mark_y", {1, 1}, {kMaxColGroups, kMaxColGroups}};
+    Table2<double> colint_mark_dist{"colint_mark_dist", {1, 1}, {kMaxColGroups, kMaxColGroups}};
 
     // Where the input came from, for the messages of the stages that find a fault in it: the line
     // of the geometry file of each rib's anchor row (section 03), of the adjustment seam (section

@@ -1,7 +1,7 @@
 #pragma once
-// Fixed-capacity tables with the design's own index ranges (rows from 0, points from 1, ...).
-// Every access checks its bounds and throws CapacityError naming the table and the index, so no
-// stage can read or write outside a table. Storage is column-major and calloc'ed: zero-filled without touching
+// Fixed-capacity tables with fixed index ranges (rows from 0, points from 1, ...). Every access
+// checks its bounds and throws CapacityError naming the table and the index, so no stage can read
+// or write outside a table. Storage is column-major and calloc'ed: zero-filled without touching
 // pages, so the large point tables cost only the memory a run really uses.
 #include <cstdlib>
 #include <cstring>

@@ -18,15 +18,15 @@ void cross(Sheet& s, double x0, double y0, double eu, double ev) {
     line(s, x0 + eu, y0 - ev + 3.0, x0 + eu, y0 - ev - 3.0, 7);
 }
 
-// The cross of a colour mark on the seam edge `layer` of panel p, surface isurf: edge point b moved
+// The cross of a colour mark on the seam edge `layer` of panel p, surface surface: edge point b moved
 // by the signed distance dist (cm) along |atan| of the edge segment from ja to jb, drawn from the
 // origin of the piece that holds that segment.
-void edge_cross(const Design& d, Sheet& s, int p, int isurf, int layer, int b, int ja, int jb, double dist) {
+void edge_cross(const Design& d, Sheet& s, int p, int surface, int layer, int b, int ja, int jb, double dist) {
     if (!panel_exists(d, p)) return;
     const double a = abs_slope_angle(d.u(p, jb, layer) - d.u(p, ja, layer), d.v(p, jb, layer) - d.v(p, ja, layer));
     const double eu = d.u(p, b, layer) + dist * std::cos(a);
     const double ev = d.v(p, b, layer) + dist * std::sin(a);
-    cross(s, panel_x0(d, p), piece_y0(d, p, isurf, ja), eu, ev);
+    cross(s, panel_x0(d, p), piece_y0(d, p, surface, ja), eu, ev);
 }
 
 // Point at per cent xq of the airfoil segment from point ja to jb of rib h (slope and intercept in
@@ -57,17 +57,18 @@ void draw_colour_marks(Design& d, Sheet& sheet) {
         const int h = d.colextrib(o);
         if (h < 0 || h > d.nhalfribs || !rib_has_points(d, h)) continue;
         for (int t = 1; t <= d.colextn(o); ++t) {
-            if (d.xpc2e(o, t) != 0.0) continue;
-            const double xp = d.xpc1e(o, t);
+            if (d.colext_kind(o, t) != 0.0) continue;
+            const double xp = d.colext_pct(o, t);
             int b = 0;
             for (int j = 1; j <= d.airpts(h, 2) - 1; ++j)
                 if (100.0 - d.u(h, j, airfoilpct) <= xp && xp < 100.0 - d.u(h, j + 1, airfoilpct)) b = j;
             if (b == 0) continue;
-            d.xpc3e(o, t) = 100.0 - xp;
-            airfoil_point(d, h, b, b + 1, b, d.xpc3e(o, t), d.ypc3e(o, t), d.xleinc(o, t));
-            edge_cross(d, sheet, h, 1, seaml, b, b, b + 1, d.rib(h, chord) / 100.0 * d.xleinc(o, t));
+            d.colext_mark_x(o, t) = 100.0 - xp;
+            airfoil_point(d, h, b, b + 1, b, d.colext_mark_x(o, t), d.colext_mark_y(o, t), d.colext_mark_dist(o, t));
+            edge_cross(d, sheet, h, 1, seaml, b, b, b + 1, d.rib(h, chord) / 100.0 * d.colext_mark_dist(o, t));
             if (h >= 1)
-                edge_cross(d, sheet, h - 1, 1, seamr, b, b, b + 1, d.rib(h - 1, chord) / 100.0 * d.xleinc(o, t));
+                edge_cross(d, sheet, h - 1, 1, seamr, b, b, b + 1,
+                           d.rib(h - 1, chord) / 100.0 * d.colext_mark_dist(o, t));
         }
     }
     if (d.wingtype == "ss") return;
@@ -75,17 +76,18 @@ void draw_colour_marks(Design& d, Sheet& sheet) {
         const int h = d.colintrib(o);
         if (h < 0 || h > d.nhalfribs || !rib_has_points(d, h)) continue;
         for (int t = 1; t <= d.colintn(o); ++t) {
-            if (d.xpc2i(o, t) != 0.0) continue;
-            const double xp = d.xpc1i(o, t);
+            if (d.colint_kind(o, t) != 0.0) continue;
+            const double xp = d.colint_pct(o, t);
             int b = 0;
             for (int j = d.airpts(h, 1); j >= d.airpts(h, 2) + 1; --j)
                 if (100.0 - d.u(h, j, airfoilpct) <= xp && xp < 100.0 - d.u(h, j - 1, airfoilpct)) b = j;
             if (b == 0 || b - 1 < d.airpts(h, 5)) continue;
-            d.xpc3i(o, t) = 100.0 - xp;
-            airfoil_point(d, h, b - 1, b, b, d.xpc3i(o, t), d.ypc3i(o, t), d.xliinc(o, t));
-            edge_cross(d, sheet, h, 2, seaml, b, b - 1, b, -(d.rib(h, chord) / 100.0 * d.xliinc(o, t)));
+            d.colint_mark_x(o, t) = 100.0 - xp;
+            airfoil_point(d, h, b - 1, b, b, d.colint_mark_x(o, t), d.colint_mark_y(o, t), d.colint_mark_dist(o, t));
+            edge_cross(d, sheet, h, 2, seaml, b, b - 1, b, -(d.rib(h, chord) / 100.0 * d.colint_mark_dist(o, t)));
             if (h >= 1)
-                edge_cross(d, sheet, h - 1, 2, seamr, b, b - 1, b, -(d.rib(h - 1, chord) / 100.0 * d.xliinc(o, t)));
+                edge_cross(d, sheet, h - 1, 2, seamr, b, b - 1, b,
+                           -(d.rib(h - 1, chord) / 100.0 * d.colint_mark_dist(o, t)));
         }
     }
 }

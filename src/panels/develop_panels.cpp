@@ -9,27 +9,27 @@ namespace zcp {
 namespace {
 
 // The development writes the strips of every cell, layers tensionl..cutr of its edges over points
-// 1..np1 + 1 and its stored extrados and inlet edges, each cell its own row, on several cores: the
-// memory of those points is mapped first, one table layer per core (see map_points).
+// 1..last_point + 1 and its stored extrados and inlet edges, each cell its own row, on several
+// cores: the memory of those points is mapped first, one table layer per core (see map_points).
 void map_development_memory(Design& d) {
-    int np1 = 0, np2 = 0, np3 = 0;
+    int last_point = 0, upper_lip = 0, inlet_count = 0;
     for (int i = 0; i <= d.nhalfribs; ++i) {
-        np1 = std::max(np1, d.airpts(i, 1));
-        np2 = std::max(np2, d.airpts(i, 2));
-        np3 = std::max(np3, d.airpts(i, 3));
+        last_point = std::max(last_point, d.airpts(i, 1));
+        upper_lip = std::max(upper_lip, d.airpts(i, 2));
+        inlet_count = std::max(inlet_count, d.airpts(i, 3));
     }
-    Table2<double>* const strips[] = {&d.pl1x, &d.pl1y, &d.pl2x, &d.pl2y, &d.pr1x, &d.pr1y, &d.pr2x, &d.pr2y};
+    Table2<double>* const strips[] = {&d.quad_l1x, &d.quad_l1y, &d.quad_l2x, &d.quad_l2y, &d.quad_r1x, &d.quad_r1y, &d.quad_r2x, &d.quad_r2y};
     const int edges = cutr - tensionl + 1, stored = cutr - seaml + 1;
     compute_in_parallel(0, 8 + 2 * edges + 4 * stored - 1, [&](int item) {
         if (item < 8) {
-            map_points(*strips[item], 1, np1);
+            map_points(*strips[item], 1, last_point);
         } else if (item < 8 + 2 * edges) {
             const int k = item - 8;
-            map_points(k < edges ? d.u : d.v, 1, np1 + 1, tensionl + k % edges);
+            map_points(k < edges ? d.u : d.v, 1, last_point + 1, tensionl + k % edges);
         } else {
             const int k = item - 8 - 2 * edges;
-            Table3<double>* const t[] = {&d.ufe, &d.vfe, &d.ufv, &d.vfv};
-            map_points(*t[k / stored], 1, k < 2 * stored ? np2 : np3, seaml + k % stored);
+            Table3<double>* const t[] = {&d.dev_extrados_u, &d.dev_extrados_v, &d.dev_inlet_u, &d.dev_inlet_v};
+            map_points(*t[k / stored], 1, k < 2 * stored ? upper_lip : inlet_count, seaml + k % stored);
         }
     });
 }
@@ -48,12 +48,12 @@ void inlet_and_intrados(Design& d) {
 }  // namespace
 
 // Lays every cell flat and builds its final panel edges: the strips, the extrados tension, the nose
-// matching (ndif a point count) or stretching (ndif = 1000) with the extrados lip passes, the
-// extrados and inlet edges stored, the intrados tension with its stretching and passes, and the
-// intrados edges stored. Nothing is drawn.
+// matching (nose_match_pts a point count) or stretching (nose_match_pts = 1000) with the extrados
+// lip passes, the extrados and inlet edges stored, the intrados tension with its stretching and
+// passes, and the intrados edges stored. Nothing is drawn.
 void develop_panels(Design& d) {
     map_development_memory(d);
-    const bool stretching = d.ndif == 1000;
+    const bool stretching = d.nose_match_pts == 1000;
     if (!stretching) check_adjustment_seam(d);
     develop_strips(d);
     extrados_tension(d);

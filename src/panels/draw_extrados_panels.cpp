@@ -11,35 +11,36 @@ namespace {
 // the stored y values added).
 void te_number(const PanelDrawer& p, double y0) {
     const Design& d = p.d;
-    romanop(p.s, d.markstypes, p.i, 1, d.uf(p.i, 1, seaml), d.vf(p.i, 1, seaml), d.uf(p.i, 1, seamr),
-            d.vf(p.i, 1, seamr), 0.0, p.x0, y0, d.sheetscale);
+    draw_panel_number(p.s, d.markstypes, p.i, 1, d.piece_u(p.i, 1, seaml), d.piece_v(p.i, 1, seaml),
+                      d.piece_u(p.i, 1, seamr), d.piece_v(p.i, 1, seamr), 0.0, p.x0, y0, d.sheetscale);
 }
 
 // The panel number along the arc at the first point of a piece.
 void arc_number(const PanelDrawer& p, double yp, double& ease) {
-    romanoparc(p.s, p.d.markstypes, p.i, 1, 1, p.d.uf, p.d.vf, ease, -1, p.x0, yp, 1, p.d.sheetscale);
+    draw_arc_panel_number(p.s, p.d.markstypes, p.i, 1, 1, p.d.piece_u, p.d.piece_v, ease, -1, p.x0, yp, 1,
+                          p.d.sheetscale);
 }
 
 // Extrados panel i, its marks' radius to keep.
 void draw_extrados_panel(Design& d, Sheet& s, int i, PanelMarks& keep) {
-    const int np2 = d.airpts(i, 2);
-    if (np2 < 2) return;
+    const int upper_lip = d.airpts(i, 2);
+    if (upper_lip < 2) return;
     const double vt = d.rib(i + 1, venttype);
     const PanelDrawer p{d, s, keep, i, 1, trunc_int(vt), panel_x0(d, i), panel_copy_dx(d),
                         d.sewext, d.sewextle, d.sewextte};
     for (int l = 0; l < 4; ++l) {
-        d.csi(i, elipcorner + 2 * l) = d.ufe(i, np2, seaml + l);
-        d.csi(i, elipcorner + 2 * l + 1) = d.vfe(i, np2, seaml + l);
+        d.vent_table(i, upper_lip_corner + 2 * l) = d.dev_extrados_u(i, upper_lip, seaml + l);
+        d.vent_table(i, upper_lip_corner + 2 * l + 1) = d.dev_extrados_v(i, upper_lip, seaml + l);
     }
     const bool vented = d.ventmode == 1 && vt >= 1.0;
     const double y1 = extrados_y0(d), y2 = y1 - d.piecegap, y3 = y1 - 2.0 * d.piecegap;
-    if (d.wingtype != "ss") draw_minirib_line(d, s, i, 1, p.x0, y1, 0.0, keep.rmark);
+    if (d.wingtype != "ss") draw_minirib_line(d, s, i, 1, p.x0, y1, 0.0, keep.mark_radius);
 
     ShapeCut cut[2];
     const int ncut = extrados_cuts(d, i, cut);
 
     if (ncut == 0) {
-        const int n = copy_piece(d, i, d.ufe, d.vfe, 1, np2);
+        const int n = copy_piece(d, i, d.dev_extrados_u, d.dev_extrados_v, 1, upper_lip);
         p.lengths(1, n);
         te_number(p, y1);
         if (!vented) p.outline(n, y1, d.sewextle, d.sewextte, 3);
@@ -52,8 +53,8 @@ void draw_extrados_panel(Design& d, Sheet& s, int i, PanelMarks& keep) {
     }
 
     // First piece: trailing edge to the first cut.
-    double& ease1 = d.zinf(i + 1, cut[0].easecol);
-    int n = copy_piece(d, i, d.ufe, d.vfe, 1, cut[0].point);
+    double& ease1 = d.shaping_lengths(i + 1, cut[0].easecol);
+    int n = copy_piece(d, i, d.dev_extrados_u, d.dev_extrados_v, 1, cut[0].point);
     te_number(p, y1);
     p.lengths(1, n);
     p.marks(1, n, y1, 0.0, 0.0);
@@ -62,9 +63,9 @@ void draw_extrados_panel(Design& d, Sheet& s, int i, PanelMarks& keep) {
 
     if (ncut == 1) {
         // Second and last piece: the cut to the lip.
-        n = copy_piece(d, i, d.ufe, d.vfe, cut[0].point, np2);
+        n = copy_piece(d, i, d.dev_extrados_u, d.dev_extrados_v, cut[0].point, upper_lip);
         p.lengths(2, n);
-        p.marks(2, n, y2, d.xfinl(i, 1, 1), d.xfinr(i, 1, 1));
+        p.marks(2, n, y2, d.mark_carry_left(i, 1, 1), d.mark_carry_right(i, 1, 1));
         p.outline(n, y2, d.sewextle, d.sewext, vented ? 1 : 4);
         p.arcs(1, y2, ease1, -1);
         arc_number(p, y2, ease1);
@@ -73,19 +74,19 @@ void draw_extrados_panel(Design& d, Sheet& s, int i, PanelMarks& keep) {
     }
 
     // Middle piece between the two cuts, open at both ends.
-    double& ease2 = d.zinf(i + 1, cut[1].easecol);
-    n = copy_piece(d, i, d.ufe, d.vfe, cut[0].point, cut[1].point);
+    double& ease2 = d.shaping_lengths(i + 1, cut[1].easecol);
+    n = copy_piece(d, i, d.dev_extrados_u, d.dev_extrados_v, cut[0].point, cut[1].point);
     p.lengths(2, n);
-    p.marks(2, n, y2, d.xfinl(i, 1, 1), d.xfinr(i, 1, 1));
+    p.marks(2, n, y2, d.mark_carry_left(i, 1, 1), d.mark_carry_right(i, 1, 1));
     p.outline(n, y2, d.sewext, d.sewext, 1);
     p.arcs(1, y2, ease1, -1);
     p.arcs(n, y2, ease2, 1);
     arc_number(p, y2, ease1);
 
     // Last piece: the second cut to the lip.
-    n = copy_piece(d, i, d.ufe, d.vfe, cut[1].point, np2);
+    n = copy_piece(d, i, d.dev_extrados_u, d.dev_extrados_v, cut[1].point, upper_lip);
     p.lengths(3, n);
-    p.marks(3, n, y3, d.xfinl(i, 1, 2), d.xfinr(i, 1, 2));
+    p.marks(3, n, y3, d.mark_carry_left(i, 1, 2), d.mark_carry_right(i, 1, 2));
     if (!vented) {
         p.outline(n, y3, d.sewextle, d.sewext, 4);
         p.arcs(1, y3, ease2, -1);
@@ -100,21 +101,22 @@ void draw_extrados_panel(Design& d, Sheet& s, int i, PanelMarks& keep) {
 
 }  // namespace
 
-// Extrados panels i = icell0 .. m-1, boxes 1-3 (plotter) and 1-5 (cutting table). Each panel
-// runs from the trailing edge (point 1) to the upper inlet lip (point np2 = airpts(i,2)) of
-// ufe/vfe row i and is cut at the valid extrados cuts of its group into one, two or three pieces,
-// the later pieces piecegap and 2 piecegap higher on the sheet. A piece gets its edge lengths, its
-// number (along the trailing edge, or along the arc at its first point), its equidistant marks
-// carried over from the piece before, its outline with end bands (sewextte at the trailing edge,
-// sewextle at the lip, sewext at a cut) and the closing arcs at its cuts, whose sagittas are the
-// eases of zinf row i + 1. The last piece is open at the lip with its vent piece when ventmode is 1
-// and the vent type of rib i + 1 is 1 or more, and closed otherwise. Before the first panel every
-// csi row 0..m gets the vent end-mark size and inset; each panel stores its lip corners in csi.
+// Extrados panels i = first_panel .. m-1, boxes 1-3 (plotter) and 1-5 (cutting table). Each panel
+// runs from the trailing edge (point 1) to the upper inlet lip (point upper_lip = airpts(i,2)) of
+// dev_extrados_u/dev_extrados_v row i and is cut at the valid extrados cuts of its group into one,
+// two or three pieces, the later pieces piecegap and 2 piecegap higher on the sheet. A piece gets
+// its edge lengths, its number (along the trailing edge, or along the arc at its first point), its
+// equidistant marks carried over from the piece before, its outline with end bands (sewextte at the
+// trailing edge, sewextle at the lip, sewext at a cut) and the closing arcs at its cuts, whose
+// sagittas are the eases of shaping_lengths row i + 1. The last piece is open at the lip with its
+// vent piece when ventmode is 1 and the vent type of rib i + 1 is 1 or more, and closed otherwise.
+// Before the first panel every vent_table row 0..m gets the vent end-mark size and inset; each
+// panel stores its lip corners in vent_table.
 void draw_extrados_panels(Design& d, Sheet& s) {
     const int m = d.nhalfribs;
     for (int r = 0; r <= m; ++r) {
-        d.csi(r, csiradius) = d.marksize;
-        d.csi(r, csiinset) = d.markinset;
+        d.vent_table(r, vent_mark_radius) = d.marksize;
+        d.vent_table(r, vent_mark_inset) = d.markinset;
     }
     draw_panels_in_order(d, s, draw_extrados_panel);
 }

@@ -58,38 +58,38 @@ bool has_local_sections(const Design& d, int i) {
 // Cell i of box 1-8: its airfoils from the origin (x0, y0).
 void draw_midcell(const Design& d, Sheet& s, int i, double x0, double y0) {
     const bool ss = d.wingtype == "ss";
-    const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
-    if (np1 < 2) return;
+    const int last_point = d.airpts(i, 1), upper_lip = d.airpts(i, 2), lower_lip = d.airpts(i, 5);
+    if (last_point < 2) return;
     const CellView c{s, d, i, x0, y0};
     const bool local = has_local_sections(d, i);
 
-    if (local && np2 >= 2) c.tick(np2, np2 - 1, np2);
-    if (local && np5 >= 2 && np5 + 1 <= np1) c.tick(np5, np5 - 1, np5 + 1);
-    romano(s, d.markstypes, i, x0 + 0.89 * d.rib(i, chord), y0 - 1.0, 0.0,
-           static_cast<double>(0.1f) * d.markstypes.typm6(mkribnum), 4);
-    const double th = d.markstypes.typm3(mkribnum);
-    itxt(s, x0 - 16.0 - 84.0 * th / 7.0, y0, th, 0.0, i, 7);
+    if (local && upper_lip >= 2) c.tick(upper_lip, upper_lip - 1, upper_lip);
+    if (local && lower_lip >= 2 && lower_lip + 1 <= last_point) c.tick(lower_lip, lower_lip - 1, lower_lip + 1);
+    draw_dot_number(s, d.markstypes, i, x0 + 0.89 * d.rib(i, chord), y0 - 1.0, 0.0,
+                    static_cast<double>(0.1f) * d.markstypes.table_extra(mkribnum), 4);
+    const double th = d.markstypes.plotter_extra(mkribnum);
+    draw_int_text(s, x0 - 16.0 - 84.0 * th / 7.0, y0, th, 0.0, i, 7);
     if (!local) return;
 
     if (!ss) {
-        for (int j = 1; j <= np1 - 1; ++j) c.segment(j);
+        for (int j = 1; j <= last_point - 1; ++j) c.segment(j);
     } else {
-        for (int j = 1; j <= np2 - 1; ++j) c.segment(j);
+        for (int j = 1; j <= upper_lip - 1; ++j) c.segment(j);
         if (d.rib(i, venttype) == 1.0)
-            for (int j = std::max(np2 - 1, 1); j <= std::min(np5, np1) - 1; ++j) c.segment(j);
+            for (int j = std::max(upper_lip - 1, 1); j <= std::min(lower_lip, last_point) - 1; ++j) c.segment(j);
     }
 
     const int g = trunc_int(d.rib(i, shapegroup));
     if (g == 0) return;
     const int nup = d.shapeupcuts(g);
     if (nup == 1 || nup == 2) {
-        c.cut(d.iupp(1, 2, g), 3);
-        c.cut(d.iupp(1, 3, g), 6);
-        if (nup == 2) c.cut(d.iupp(2, 3, g), 2);
+        c.cut(d.upper_cut_lines(1, 2, g), 3);
+        c.cut(d.upper_cut_lines(1, 3, g), 6);
+        if (nup == 2) c.cut(d.upper_cut_lines(2, 3, g), 2);
     }
     if (!ss && d.shapelocut(g) == 1) {
-        c.cut(d.ilow(1, 2, g), 32);
-        c.cut(d.ilow(1, 3, g), 5);
+        c.cut(d.lower_cut_lines(1, 2, g), 32);
+        c.cut(d.lower_cut_lines(1, 3, g), 5);
     }
 }
 
@@ -98,12 +98,13 @@ void draw_midcell(const Design& d, Sheet& s, int i, double x0, double y0) {
 // Box 1-8, cells 1..m in the rib grid (six per column, 7560 sheetscale right of box 1-2's grid).
 // Per cell: the upper and lower inlet-lip ticks, the cell number as dots (colour 4) and as text
 // (colour 7), the two airfoils segment by segment (for "ss" the extrados, and the inlet when the
-// cell's vent type is 1), and the cut lines of the group of rib i: extrados cut zones at iupp(1,2)
-// colour 3, iupp(1,3) colour 6, iupp(2,3) colour 2; except for "ss", the intrados cut at ilow(1,2)
-// colour 32 and ilow(1,3) colour 5. A cell whose local airfoils could not be built (no contour point
-// at the airfoil's origin, no cell plane) gets its number only; one without points, nothing. Cell i
-// sits in grid column (i - 1) / 6 (divided in single precision, truncated) and row i - 1 less six
-// columns. The cells only read the design and are drawn several at a time.
+// cell's vent type is 1), and the cut lines of the group of rib i: extrados cut zones at
+// upper_cut_lines(1,2) colour 3, upper_cut_lines(1,3) colour 6, upper_cut_lines(2,3) colour 2;
+// except for "ss", the intrados cut at lower_cut_lines(1,2) colour 32 and lower_cut_lines(1,3)
+// colour 5. A cell whose local airfoils could not be built (no contour point at the airfoil's
+// origin, no cell plane) gets its number only; one without points, nothing. Cell i sits in grid
+// column (i - 1) / 6 (divided in single precision, truncated) and row i - 1 less six columns. The
+// cells only read the design and are drawn several at a time.
 void draw_midcell_airfoils(Design& d, Sheet& s) {
     const double gridx = 700.0 * d.sheetscale, gridy = 100.0 * d.sheetscale;
     draw_in_order(s, 1, d.nhalfribs, [&d, gridx, gridy](int i, Sheet& cs) {

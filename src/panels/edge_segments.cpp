@@ -40,13 +40,13 @@ double seam_gap(const Design& d, int i, int j) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-void place_seam_point(Design& d, int i, int j, int ls, int lc, double bu, double bv, double w, double nu, double nv,
-                      double allow) {
+void place_seam_point(Design& d, int i, int j, int seam_layer, int cut_layer, double bu, double bv, double w, double nu,
+                      double nv, double allow) {
     const double su = bu + w * nu, sv = bv + w * nv;
-    d.u(i, j, ls) = su;
-    d.v(i, j, ls) = sv;
-    d.u(i, j, lc) = su + allow * nu;
-    d.v(i, j, lc) = sv + allow * nv;
+    d.u(i, j, seam_layer) = su;
+    d.v(i, j, seam_layer) = sv;
+    d.u(i, j, cut_layer) = su + allow * nu;
+    d.v(i, j, cut_layer) = sv + allow * nv;
 }
 
 void rebuild_edge(Table3<double>& u, Table3<double>& v, int row, int layer, int jfix, int jend, double f,

@@ -41,28 +41,29 @@ InletLaw inlet_law(const Design& d, int i, int ribrow) {
 // 0.001 cm or less), seam and cut points at the start of each inlet strip on the outward normal;
 // the two lip points again with the normal (-sin t, cos t) of their strip.
 void left_inlet_edge(Design& d, int i, const InletLaw& law, double allow) {
-    const int np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
-    d.u(i, np2, tensionl) = 0.0;
-    for (int j = np2; j <= np5; ++j)
-        d.u(i, j + 1, tensionl) = d.u(i, j, tensionl) + strip_side(d.pl1x, d.pl1y, d.pl2x, d.pl2y, i, j);
-    d.v(i, np2, tensionl) = law.y1;
+    const int upper_lip = d.airpts(i, 2), lower_lip = d.airpts(i, 5);
+    d.u(i, upper_lip, tensionl) = 0.0;
+    for (int j = upper_lip; j <= lower_lip; ++j)
+        d.u(i, j + 1, tensionl) = d.u(i, j, tensionl) + strip_side(d.quad_l1x, d.quad_l1y, d.quad_l2x, d.quad_l2y, i,
+            j);
+    d.v(i, upper_lip, tensionl) = law.y1;
     const double floor = static_cast<double>(0.001f);
-    for (int j = np2; j <= np5; ++j) {
+    for (int j = upper_lip; j <= lower_lip; ++j) {
         const double w = law.at(d.u(i, j + 1, tensionl));
         d.v(i, j + 1, tensionl) = (w <= floor) ? 0.0 : w;
     }
     // A strip of no length (a repeated airfoil point) takes its nearest neighbour's direction.
-    auto live = [&](int j) { return live_strip(d.pl1x, d.pl1y, d.pl2x, d.pl2y, i, j, np2, np5); };
-    for (int j = np2; j <= np5; ++j) {
+    auto live = [&](int j) { return live_strip(d.quad_l1x, d.quad_l1y, d.quad_l2x, d.quad_l2y, i, j, upper_lip, lower_lip); };
+    for (int j = upper_lip; j <= lower_lip; ++j) {
         const int k = live(j);
-        const SideDir sd = side_dir(d.pl2x(i, k) - d.pl1x(i, k), d.pl2y(i, k) - d.pl1y(i, k), -1);
-        place_seam_point(d, i, j, seaml, cutl, d.pl1x(i, j), d.pl1y(i, j), d.v(i, j, tensionl), sd.sx * sd.sina,
+        const SideDir sd = side_dir(d.quad_l2x(i, k) - d.quad_l1x(i, k), d.quad_l2y(i, k) - d.quad_l1y(i, k), -1);
+        place_seam_point(d, i, j, seaml, cutl, d.quad_l1x(i, j), d.quad_l1y(i, j), d.v(i, j, tensionl), sd.sx * sd.sina,
                          sd.sy * sd.cosa, allow);
     }
-    for (int j : {np2, np5}) {
+    for (int j : {upper_lip, lower_lip}) {
         const int k = live(j);
-        const double t = abs_slope_angle(d.pl2x(i, k) - d.pl1x(i, k), d.pl2y(i, k) - d.pl1y(i, k));
-        place_seam_point(d, i, j, seaml, cutl, d.pl1x(i, j), d.pl1y(i, j), d.v(i, j, tensionl), -std::sin(t),
+        const double t = abs_slope_angle(d.quad_l2x(i, k) - d.quad_l1x(i, k), d.quad_l2y(i, k) - d.quad_l1y(i, k));
+        place_seam_point(d, i, j, seaml, cutl, d.quad_l1x(i, j), d.quad_l1y(i, j), d.v(i, j, tensionl), -std::sin(t),
                          std::cos(t), allow);
     }
 }
@@ -70,32 +71,34 @@ void left_inlet_edge(Design& d, int i, const InletLaw& law, double allow) {
 // Right inlet edge of cell i: widths without a lower bound, each point from the end of the strip
 // before it on the normal (sin t, -cos t), the upper lip point from the start of its own strip.
 void right_inlet_edge(Design& d, int i, const InletLaw& law, double allow) {
-    const int np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
-    d.u(i, np2, tensionr) = 0.0;
-    for (int j = np2; j <= np5 - 1; ++j)
-        d.u(i, j + 1, tensionr) = d.u(i, j, tensionr) + strip_side(d.pr1x, d.pr1y, d.pr2x, d.pr2y, i, j);
-    d.v(i, np2, tensionr) = law.y1;
-    for (int j = np2; j <= np5 - 1; ++j) d.v(i, j + 1, tensionr) = law.at(d.u(i, j + 1, tensionr));
+    const int upper_lip = d.airpts(i, 2), lower_lip = d.airpts(i, 5);
+    d.u(i, upper_lip, tensionr) = 0.0;
+    for (int j = upper_lip; j <= lower_lip - 1; ++j)
+        d.u(i, j + 1, tensionr) = d.u(i, j, tensionr) + strip_side(d.quad_r1x, d.quad_r1y, d.quad_r2x, d.quad_r2y, i,
+            j);
+    d.v(i, upper_lip, tensionr) = law.y1;
+    for (int j = upper_lip; j <= lower_lip - 1; ++j) d.v(i, j + 1, tensionr) = law.at(d.u(i, j + 1, tensionr));
     // A strip of no length (a repeated airfoil point) takes its nearest neighbour's direction.
-    auto live = [&](int j) { return live_strip(d.pr1x, d.pr1y, d.pr2x, d.pr2y, i, j, np2, std::max(np2, np5 - 1)); };
-    for (int j = np2; j <= np5 - 1; ++j) {
+    auto live = [&](int j) { return live_strip(d.quad_r1x, d.quad_r1y, d.quad_r2x, d.quad_r2y, i, j, upper_lip, std::max(upper_lip, lower_lip - 1)); };
+    for (int j = upper_lip; j <= lower_lip - 1; ++j) {
         const int k = live(j);
-        const double t = abs_slope_angle(d.pr2x(i, k) - d.pr1x(i, k), d.pr2y(i, k) - d.pr1y(i, k));
-        place_seam_point(d, i, j + 1, seamr, cutr, d.pr2x(i, j), d.pr2y(i, j), d.v(i, j + 1, tensionr),
+        const double t = abs_slope_angle(d.quad_r2x(i, k) - d.quad_r1x(i, k), d.quad_r2y(i, k) - d.quad_r1y(i, k));
+        place_seam_point(d, i, j + 1, seamr, cutr, d.quad_r2x(i, j), d.quad_r2y(i, j), d.v(i, j + 1, tensionr),
                          std::sin(t), -std::cos(t), allow);
     }
-    const int k = live(np2);
-    const double t = abs_slope_angle(d.pr2x(i, k) - d.pr1x(i, k), d.pr2y(i, k) - d.pr1y(i, k));
-    place_seam_point(d, i, np2, seamr, cutr, d.pr1x(i, np2), d.pr1y(i, np2), d.v(i, np2, tensionr), std::sin(t),
-                     -std::cos(t), allow);
+    const int k = live(upper_lip);
+    const double t = abs_slope_angle(d.quad_r2x(i, k) - d.quad_r1x(i, k), d.quad_r2y(i, k) - d.quad_r1y(i, k));
+    place_seam_point(d, i, upper_lip, seamr, cutr, d.quad_r1x(i, upper_lip), d.quad_r1y(i, upper_lip),
+                     d.v(i, upper_lip, tensionr), std::sin(t), -std::cos(t), allow);
 }
 
-// Cell i's inlet edges, developed in layers 9 to 12 of its row and stored in ufv/vfv. The points of
-// layers 9 to 12 the inlet overwrites within 1..np1 (the two lips and the points between them) are
-// kept first and put back.
+// Cell i's inlet edges, developed in layers 9 to 12 of its row and stored in
+// dev_inlet_u/dev_inlet_v. The points of layers 9 to 12 the inlet overwrites within 1..last_point
+// (the two lips and the points between them) are kept first and put back.
 void develop_inlet(Design& d, int i) {
-    const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
-    const int jfirst = std::max(1, std::min(np2, np5)), jlast = std::min(np1, std::max(np2, np5));
+    const int last_point = d.airpts(i, 1), upper_lip = d.airpts(i, 2), lower_lip = d.airpts(i, 5);
+    const int jfirst = std::max(1, std::min(upper_lip, lower_lip)), jlast = std::min(last_point,
+                                std::max(upper_lip, lower_lip));
     const int layers = cutr - seaml + 1;
     std::vector<double> kept(static_cast<std::size_t>(2 * layers * std::max(0, jlast - jfirst + 1)));
     std::size_t n = 0;
@@ -111,8 +114,8 @@ void develop_inlet(Design& d, int i) {
     right_inlet_edge(d, i, inlet_law(d, i, i + 1), tenth * wi);
     for (int b = 1; b <= d.airpts(i, 3); ++b)
         for (int k = seaml; k <= cutr; ++k) {
-            d.ufv(i, b, k) = d.u(i, np2 + b - 1, k);
-            d.vfv(i, b, k) = d.v(i, np2 + b - 1, k);
+            d.dev_inlet_u(i, b, k) = d.u(i, upper_lip + b - 1, k);
+            d.dev_inlet_v(i, b, k) = d.v(i, upper_lip + b - 1, k);
         }
 
     n = 0;
@@ -126,29 +129,29 @@ void develop_inlet(Design& d, int i) {
 }  // namespace
 
 void begin_inlet_edges(Design& d) {
-    d.icell0 = (static_cast<float>(d.xrib1) < 0.01f) ? 1 : 0;
+    d.first_panel = (static_cast<float>(d.rib1_planx_f32) < 0.01f) ? 1 : 0;
     d.sewcm = d.sewint / 10.0;
 }
 
 void cell_inlet_edges(Design& d, int i) {
-    if (i >= d.icell0 && i <= d.nhalfribs - 1 && rib_has_points(d, i)) {
+    if (i >= d.first_panel && i <= d.nhalfribs - 1 && rib_has_points(d, i)) {
         for (int j = 1; j <= d.airpts(i, 2); ++j)
             for (int k = seaml; k <= cutr; ++k) {
-                d.ufe(i, j, k) = d.u(i, j, k);
-                d.vfe(i, j, k) = d.v(i, j, k);
+                d.dev_extrados_u(i, j, k) = d.u(i, j, k);
+                d.dev_extrados_v(i, j, k) = d.v(i, j, k);
             }
         develop_inlet(d, i);
     }
-    const int np5 = d.airpts(i, 5);
-    if (np5 < 1 || !rib_has_points(d, i)) return;
-    d.pl1x(i, np5) = d.stripnp5(i, 1);
-    d.pl1y(i, np5) = d.stripnp5(i, 2);
-    d.pl2x(i, np5) = d.stripnp5(i, 3);
-    d.pl2y(i, np5) = d.stripnp5(i, 4);
-    d.pr1x(i, np5) = d.stripnp5(i, 5);
-    d.pr1y(i, np5) = d.stripnp5(i, 6);
-    d.pr2x(i, np5) = d.stripnp5(i, 7);
-    d.pr2y(i, np5) = d.stripnp5(i, 8);
+    const int lower_lip = d.airpts(i, 5);
+    if (lower_lip < 1 || !rib_has_points(d, i)) return;
+    d.quad_l1x(i, lower_lip) = d.lower_lip_strip(i, 1);
+    d.quad_l1y(i, lower_lip) = d.lower_lip_strip(i, 2);
+    d.quad_l2x(i, lower_lip) = d.lower_lip_strip(i, 3);
+    d.quad_l2y(i, lower_lip) = d.lower_lip_strip(i, 4);
+    d.quad_r1x(i, lower_lip) = d.lower_lip_strip(i, 5);
+    d.quad_r1y(i, lower_lip) = d.lower_lip_strip(i, 6);
+    d.quad_r2x(i, lower_lip) = d.lower_lip_strip(i, 7);
+    d.quad_r2y(i, lower_lip) = d.lower_lip_strip(i, 8);
 }
 
 // A cell's inlet reads and writes only its own row of the edges and the strips (and reads the

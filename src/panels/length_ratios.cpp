@@ -26,28 +26,28 @@ void compute_length_ratios(Design& d) {
     const Table3<double>& v = d.v;
     compute_rows_in_parallel(0, m, [&](int i) {
         if (!rib_has_points(d, i)) return;
-        const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+        const int last_point = d.airpts(i, 1), upper_lip = d.airpts(i, 2), lower_lip = d.airpts(i, 5);
         if (i >= 1) {
-            d.rib(i, lenpanlext) = edge_length(u, v, i - 1, seamr, 1, np2);
-            d.rib(i, lenribext) = edge_length(u, v, i, ribcontour, 1, np2);
-            d.rib(i, lenpanrext) = edge_length(u, v, i, seaml, 1, np2);
-            d.rib(i, lenpanlint) = edge_length(u, v, i - 1, seamr, np5, np1);
-            d.rib(i, lenribint) = edge_length(u, v, i, ribcontour, np5, np1);
-            d.rib(i, lenpanrint) = edge_length(u, v, i, seaml, np5, np1);
+            d.rib(i, lenpanlext) = edge_length(u, v, i - 1, seamr, 1, upper_lip);
+            d.rib(i, lenribext) = edge_length(u, v, i, ribcontour, 1, upper_lip);
+            d.rib(i, lenpanrext) = edge_length(u, v, i, seaml, 1, upper_lip);
+            d.rib(i, lenpanlint) = edge_length(u, v, i - 1, seamr, lower_lip, last_point);
+            d.rib(i, lenribint) = edge_length(u, v, i, ribcontour, lower_lip, last_point);
+            d.rib(i, lenpanrint) = edge_length(u, v, i, seaml, lower_lip, last_point);
         }
         if (i <= m - 1) {
-            d.rib(i, crlenlext) = edge_length(u, v, i, ribcontour, 1, np2);
-            d.rib(i, celenlext) = edge_length(u, v, i, seaml, 1, np2);
-            d.rib(i, crlenrext) = edge_length(u, v, i + 1, ribcontour, 1, np2);
-            d.rib(i, celenrext) = edge_length(u, v, i, seamr, 1, np2);
-            d.rib(i, coeflext) = ratio(d.rib(i, celenlext), d.rib(i, crlenlext));
-            d.rib(i, coefrext) = ratio(d.rib(i, celenrext), d.rib(i, crlenrext));
-            d.rib(i, crlenlint) = edge_length(u, v, i, ribcontour, np5, np1);
-            d.rib(i, celenlint) = edge_length(u, v, i, seaml, np5, np1);
-            d.rib(i, crlenrint) = edge_length(u, v, i + 1, ribcontour, np5, np1);
-            d.rib(i, celenrint) = edge_length(u, v, i, seamr, np5, np1);
-            d.rib(i, coeflint) = ratio(d.rib(i, celenlint), d.rib(i, crlenlint));
-            d.rib(i, coefrint) = ratio(d.rib(i, celenrint), d.rib(i, crlenrint));
+            d.rib(i, left_rib_len_ext) = edge_length(u, v, i, ribcontour, 1, upper_lip);
+            d.rib(i, left_edge_len_ext) = edge_length(u, v, i, seaml, 1, upper_lip);
+            d.rib(i, right_rib_len_ext) = edge_length(u, v, i + 1, ribcontour, 1, upper_lip);
+            d.rib(i, right_edge_len_ext) = edge_length(u, v, i, seamr, 1, upper_lip);
+            d.rib(i, left_ratio_ext) = ratio(d.rib(i, left_edge_len_ext), d.rib(i, left_rib_len_ext));
+            d.rib(i, right_ratio_ext) = ratio(d.rib(i, right_edge_len_ext), d.rib(i, right_rib_len_ext));
+            d.rib(i, left_rib_len_int) = edge_length(u, v, i, ribcontour, lower_lip, last_point);
+            d.rib(i, left_edge_len_int) = edge_length(u, v, i, seaml, lower_lip, last_point);
+            d.rib(i, right_rib_len_int) = edge_length(u, v, i + 1, ribcontour, lower_lip, last_point);
+            d.rib(i, right_edge_len_int) = edge_length(u, v, i, seamr, lower_lip, last_point);
+            d.rib(i, left_ratio_int) = ratio(d.rib(i, left_edge_len_int), d.rib(i, left_rib_len_int));
+            d.rib(i, right_ratio_int) = ratio(d.rib(i, right_edge_len_int), d.rib(i, right_rib_len_int));
         }
     });
 }

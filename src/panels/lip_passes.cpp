@@ -33,20 +33,20 @@ void lip_widths(Design& d, int col, int pointcol) {
 // Five passes on the panel width at one lip (column `now` measured at point `lip` of each cell,
 // `was` its value after the tension). In stretching mode each pass turns, for cells ifirst..m-1,
 // the nose part of the left seam edge from point jfix(i) to the lip about jfix(i), by the turn that
-// gives back the width change over the nose chord from jl(i) to the lip; `sense` sets the turn so
-// that the lip corner moves back towards the other edge whichever way the nose segments lean. Each
-// pass ends by measuring the width again.
+// gives back the width change over the nose chord from nose_limit_left(i) to the lip; `sense` sets
+// the turn so that the lip corner moves back towards the other edge whichever way the nose segments
+// lean. Each pass ends by measuring the width again.
 void lip_passes(Design& d, int now, int was, int lipcount, int ifirst, const Table1<int>& jfix, double sense) {
     const int m = d.nhalfribs;
     lip_widths(d, now, lipcount);
-    const bool stretching = d.ndif == 1000;
+    const bool stretching = d.nose_match_pts == 1000;
     for (int pass = 1; pass <= 5; ++pass) {
         if (stretching) {
             for (int i = ifirst; i <= m - 1; ++i) {
                 if (!rib_has_points(d, i)) continue;
                 const int lip = d.airpts(i, lipcount);
                 const double e = f32(d.rib(i, now) - d.rib(i, was));
-                const double rho = lip_turn(e, point_gap(d, i, d.jl(i), lip));
+                const double rho = lip_turn(e, point_gap(d, i, d.nose_limit_left(i), lip));
                 rebuild_edge(d.u, d.v, i, seaml, jfix(i), lip, 1.0, sense * rho);
             }
         }
@@ -57,24 +57,25 @@ void lip_passes(Design& d, int now, int was, int lipcount, int ifirst, const Tab
 }  // namespace
 
 // lipwidthe1, the panel width at the upper lip after the nose correction, and the five extrados
-// passes on the left seam edges of cells 1..m-1 from jr to the upper lip.
-void extrados_lip_passes(Design& d) { lip_passes(d, lipwidthe1, lipwidthe0, 2, 1, d.jr, -1.0); }
+// passes on the left seam edges of cells 1..m-1 from nose_limit_right to the upper lip.
+void extrados_lip_passes(Design& d) { lip_passes(d, lipwidthe1, lipwidthe0, 2, 1, d.nose_limit_right, -1.0); }
 
-// lipwidthi1 and the five intrados passes on the left seam edges of cells 2..m-1 from jl to the
-// lower lip.
-void intrados_lip_passes(Design& d) { lip_passes(d, lipwidthi1, lipwidthi0, 5, 2, d.jl, 1.0); }
+// lipwidthi1 and the five intrados passes on the left seam edges of cells 2..m-1 from
+// nose_limit_left to the lower lip.
+void intrados_lip_passes(Design& d) { lip_passes(d, lipwidthi1, lipwidthi0, 5, 2, d.nose_limit_left, 1.0); }
 
-// The intrados edges of cells icell0..m-1, points np5..np1 of layers 9 to 12, as points 1.. of ufi/vfi.
+// The intrados edges of cells first_panel..m-1, points lower_lip..last_point of layers 9 to 12, as
+// points 1.. of dev_intrados_u/dev_intrados_v.
 void store_intrados_edges(Design& d) {
     const int m = d.nhalfribs;
-    if (m - 1 < d.icell0) return;
+    if (m - 1 < d.first_panel) return;
     std::vector<int> from, count;
-    for (int i = d.icell0; i <= m - 1; ++i) {
-        const int np1 = d.airpts(i, 1), np5 = d.airpts(i, 5);
-        from.push_back(np5);
-        count.push_back(rib_has_points(d, i) ? std::max(0, np1 - np5 + 1) : 0);
+    for (int i = d.first_panel; i <= m - 1; ++i) {
+        const int last_point = d.airpts(i, 1), lower_lip = d.airpts(i, 5);
+        from.push_back(lower_lip);
+        count.push_back(rib_has_points(d, i) ? std::max(0, last_point - lower_lip + 1) : 0);
     }
-    store_edges(d, d.icell0, m - 1, from, count, d.ufi, d.vfi);
+    store_edges(d, d.first_panel, m - 1, from, count, d.dev_intrados_u, d.dev_intrados_v);
 }
 
 }  // namespace zcp

@@ -27,8 +27,8 @@ void marks_along(const Design& d, int row, int layer, int jfrom, int jto,
             if (b <= s && s < a) {
                 const int j = jfrom + q * step;
                 double pu = 0.0, pv = 0.0;
-                interpd(d.u(row, j, layer), d.v(row, j, layer), d.u(row, j + step, layer), d.v(row, j + step, layer),
-                        pu, pv, s - b);
+                point_at_distance(d.u(row, j, layer), d.v(row, j, layer), d.u(row, j + step, layer),
+                                  d.v(row, j + step, layer), pu, pv, s - b);
                 mark(pu, pv, j);
             }
         }

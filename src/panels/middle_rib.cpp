@@ -62,37 +62,39 @@ void stretch_side(Design& d, int i, int jfix, int jend, double r) {
 //    its two segments (turned by pi where the outline turns back under the nose), outward above
 //    the chord line and below it; the leading-edge point straight forward.
 void build_middle_rib(Design& d, int i) {
-    const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np3 = d.airpts(i, 3), np5 = d.airpts(i, 5);
+    const int last_point = d.airpts(i, 1), upper_lip = d.airpts(i, 2), inlet_count = d.airpts(i,
+                                    3), lower_lip = d.airpts(i, 5);
     const int r = i - 1;
     const double c = d.rib(r, chord) + d.rib(i, chord);
     const double t1 = d.rib(r, thickpct), t2 = d.rib(i, thickpct);
     const double tr = (t1 == 0.0) ? 1.0 : 0.5 * (t1 + t2) / t1;
-    for (int j = 1; j <= np1; ++j) {
+    for (int j = 1; j <= last_point; ++j) {
         set_point(d, i, j, midrib2d, 0.5 * d.u(r, j, airfoilpct) * c / 100.0, tr * d.v(r, j, airfoilpct) * 0.5 * c / 100.0);
         set_point(d, i, j, panelmid, 0.5 * (d.u(r, j, seaml) + d.u(r, j, seamr)),
                   0.5 * (d.v(r, j, seaml) + d.v(r, j, seamr)));
     }
-    d.rib(i, mrlenext) = edge_length(d.u, d.v, i, midrib2d, 1, np2);
-    d.rib(i, mllenext) = edge_length(d.u, d.v, i, panelmid, 1, np2);
-    d.rib(i, mrlenint) = edge_length(d.u, d.v, i, midrib2d, np5, np1);
-    d.rib(i, mllenint) = edge_length(d.u, d.v, i, panelmid, np5, np1);
+    d.rib(i, midrib_len_ext) = edge_length(d.u, d.v, i, midrib2d, 1, upper_lip);
+    d.rib(i, midline_len_ext) = edge_length(d.u, d.v, i, panelmid, 1, upper_lip);
+    d.rib(i, midrib_len_int) = edge_length(d.u, d.v, i, midrib2d, lower_lip, last_point);
+    d.rib(i, midline_len_int) = edge_length(d.u, d.v, i, panelmid, lower_lip, last_point);
 
-    stretch_side(d, i, 1, np2, stretch_ratio(d.rib(i, mllenext), d.rib(i, mrlenext)));
-    stretch_side(d, i, np1, np5, stretch_ratio(d.rib(i, mllenint), d.rib(i, mrlenint)));
+    stretch_side(d, i, 1, upper_lip, stretch_ratio(d.rib(i, midline_len_ext), d.rib(i, midrib_len_ext)));
+    stretch_side(d, i, last_point, lower_lip, stretch_ratio(d.rib(i, midline_len_int), d.rib(i, midrib_len_int)));
 
     auto pu = [&](int j) { return d.u(i, j, midrib2d); };
     auto pv = [&](int j) { return d.v(i, j, midrib2d); };
     if (d.wingtype == "ds") {
-        if (np3 == 3) {
-            set_point(d, i, np2 + 1, midrib2d, (pu(np2) + pu(np2 + 2)) / 2.0, (pv(np2) + pv(np2 + 2)) / 2.0);
-        } else if (np3 > 3) {
-            const double au = pu(np2), av = pv(np2), bu = pu(np2 + 3), bv = pv(np2 + 3);
-            set_point(d, i, np2 + 1, midrib2d, (2.0 * au + bu) / 3.0, (2.0 * av + bv) / 3.0);
-            set_point(d, i, np2 + 2, midrib2d, (2.0 * bu + au) / 3.0, (2.0 * bv + av) / 3.0);
+        if (inlet_count == 3) {
+            set_point(d, i, upper_lip + 1, midrib2d, (pu(upper_lip) + pu(upper_lip + 2)) / 2.0,
+                      (pv(upper_lip) + pv(upper_lip + 2)) / 2.0);
+        } else if (inlet_count > 3) {
+            const double au = pu(upper_lip), av = pv(upper_lip), bu = pu(upper_lip + 3), bv = pv(upper_lip + 3);
+            set_point(d, i, upper_lip + 1, midrib2d, (2.0 * au + bu) / 3.0, (2.0 * av + bv) / 3.0);
+            set_point(d, i, upper_lip + 2, midrib2d, (2.0 * bu + au) / 3.0, (2.0 * bv + av) / 3.0);
         }
-    } else if (d.wingtype == "pc" && np3 >= 2) {
-        const double du = (pu(np5) - pu(np2)) / (np3 - 1), dv = (pv(np5) - pv(np2)) / (np3 - 1);
-        for (int j = np2; j <= np5 - 1; ++j) set_point(d, i, j + 1, midrib2d, pu(j) + du, pv(j) + dv);
+    } else if (d.wingtype == "pc" && inlet_count >= 2) {
+        const double du = (pu(lower_lip) - pu(upper_lip)) / (inlet_count - 1), dv = (pv(lower_lip) - pv(upper_lip)) / (inlet_count - 1);
+        for (int j = upper_lip; j <= lower_lip - 1; ++j) set_point(d, i, j + 1, midrib2d, pu(j) + du, pv(j) + dv);
     }
 
     const double s = d.sewrib / 10.0;
@@ -104,16 +106,16 @@ void build_middle_rib(Design& d, int i) {
         else
             set_point(d, i, j, midribcut, pu(j) + s * std::sin(a), pv(j) - s * std::cos(a));
     };
-    for (int j = 2; j <= np1 - 1; ++j) {
+    for (int j = 2; j <= last_point - 1; ++j) {
         const double a1 = seg_angle(j, j + 1), a2 = seg_angle(j - 1, j);
         double a = (a1 + a2) / 2.0;
-        if (a1 < 0.0 && a2 > 0.0 && j >= np2) a += d.pi;
+        if (a1 < 0.0 && a2 > 0.0 && j >= upper_lip) a += d.pi;
         set_out(j, a, pv(j) >= 0.0);
         if (d.u(i, j, ribcontour) == 0.0) set_point(d, i, j, midribcut, pu(j) - s, pv(j));
     }
-    if (np1 >= 2) {
+    if (last_point >= 2) {
         set_out(1, seg_angle(1, 2), pv(1) >= 0.0);
-        set_out(np1, seg_angle(np1 - 1, np1), !(pv(np1) <= 0.0));
+        set_out(last_point, seg_angle(last_point - 1, last_point), !(pv(last_point) <= 0.0));
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 // equidistant marks along the seam line every markdist from each trailing edge, and the holes of
 // the type-11 hole list scaled to the mean chord.
 void draw_middle_rib(Design& d, Sheet& s, int i, double x0, double y0) {
-    const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
+    const int last_point = d.airpts(i, 1), upper_lip = d.airpts(i, 2), lower_lip = d.airpts(i, 5);
     const double yoff = f32(0.5 * d.ribpitchy);
     auto X = [&](double u) { return x0 + u; };
     auto Y = [&](double v) { return y0 - v - yoff; };
@@ -25,49 +25,50 @@ void draw_middle_rib(Design& d, Sheet& s, int i, double x0, double y0) {
         line(s, X(d.u(i, ja, layer_a)), Y(d.v(i, ja, layer_a)), X(d.u(i, jb, layer_b)), Y(d.v(i, jb, layer_b)),
              colour);
     };
-    for (int j = 1; j <= np2 - 1; ++j) seg(midribcut, j, midribcut, j + 1, 1);
-    for (int j = np2; j <= np5 - 1; ++j) seg(midribcut, j, midribcut, j + 1, 2);
-    for (int j = np5; j <= np1 - 1; ++j) seg(midribcut, j, midribcut, j + 1, 1);
+    for (int j = 1; j <= upper_lip - 1; ++j) seg(midribcut, j, midribcut, j + 1, 1);
+    for (int j = upper_lip; j <= lower_lip - 1; ++j) seg(midribcut, j, midribcut, j + 1, 2);
+    for (int j = lower_lip; j <= last_point - 1; ++j) seg(midribcut, j, midribcut, j + 1, 1);
     seg(midribcut, 1, midrib2d, 1, 1);
-    seg(midribcut, np1, midrib2d, np1, 1);
+    seg(midribcut, last_point, midrib2d, last_point, 1);
 
     auto pu = [&](int j) { return d.u(i, j, midrib2d); };
     auto pv = [&](int j) { return d.v(i, j, midrib2d); };
     const double x1 = X(pu(1)), y1 = Y(pv(1));
-    romano(s, d.markstypes, i, x1 - 20.0, y1, 0.0, static_cast<double>(0.1f) * d.markstypes.typm6(mkribnum), 7);
-    itxt(s, x1, y1, 5.0, 0.0, i, 7);
+    draw_dot_number(s, d.markstypes, i, x1 - 20.0, y1, 0.0,
+                    static_cast<double>(0.1f) * d.markstypes.table_extra(mkribnum), 7);
+    draw_int_text(s, x1, y1, 5.0, 0.0, i, 7);
 
     const double mi = d.markinset;
-    if (np2 >= 2) {
-        const double a = slope_atan(pu(np2) - pu(np2 - 1), pv(np2) - pv(np2 - 1));
-        const double xb = X(pu(np2)), yb = Y(pv(np2));
+    if (upper_lip >= 2) {
+        const double a = slope_atan(pu(upper_lip) - pu(upper_lip - 1), pv(upper_lip) - pv(upper_lip - 1));
+        const double xb = X(pu(upper_lip)), yb = Y(pv(upper_lip));
         point(s, d.markstypes, xb + mi * std::sin(a), yb + mi * std::cos(a), 3);
         point(s, d.markstypes, xb - 1.7999999523162842 * std::sin(a), yb - 1.7999999523162842 * std::cos(a), 3);
     }
-    if (np5 >= 2 && np5 < np1) {
-        const double a = slope_atan(pu(np5 + 1) - pu(np5 - 1), pv(np5 + 1) - pv(np5 - 1));
-        const double xb = X(pu(np5)), yb = Y(pv(np5));
+    if (lower_lip >= 2 && lower_lip < last_point) {
+        const double a = slope_atan(pu(lower_lip + 1) - pu(lower_lip - 1), pv(lower_lip + 1) - pv(lower_lip - 1));
+        const double xb = X(pu(lower_lip)), yb = Y(pv(lower_lip));
         point(s, d.markstypes, xb + mi * std::sin(a), yb + mi * std::cos(a), 3);
         point(s, d.markstypes, xb - 2.0 * std::sin(a), yb - 2.0 * std::cos(a), 3);
     }
 
-    marks_along(d, i, midrib2d, 1, np2, [&](double u, double v, int j) {
+    marks_along(d, i, midrib2d, 1, upper_lip, [&](double u, double v, int j) {
         const double a = slope_atan(pu(j + 1) - pu(j), pv(j + 1) - pv(j));
         if (v < 0.0)
             point(s, d.markstypes, X(u + mi * std::sin(a)), Y(v - mi * std::cos(a)), 7);
         else
             point(s, d.markstypes, X(u - mi * std::sin(a)), Y(v + mi * std::cos(a)), 7);
     });
-    marks_along(d, i, midrib2d, np1, np5, [&](double u, double v, int j) {
+    marks_along(d, i, midrib2d, last_point, lower_lip, [&](double u, double v, int j) {
         const double a = slope_atan(pu(j) - pu(j - 1), pv(j) - pv(j - 1));
         point(s, d.markstypes, X(u + mi * std::sin(a)), Y(v - mi * std::cos(a)), 7);
     });
 
-    const int hr = d.hole11rib;
+    const int hr = d.midrib_hole_rib;
     const double c = 0.5 * (d.rib(i, chord) + d.rib(i - 1, chord)) / 100.0;
-    for (int t = 1; t <= d.nhole11; ++t)
-        ellipse(s, x0 + c * d.hol(hr, t, holex), y0 - c * d.hol(hr, t, holey) - yoff, c * d.hol(hr, t, holesizea),
-                c * d.hol(hr, t, holesizeb), d.hol(hr, t, holeangle) * d.pi / 180.0, 1);
+    for (int t = 1; t <= d.midrib_hole_count; ++t)
+        ellipse(s, x0 + c * d.holes(hr, t, holex), y0 - c * d.holes(hr, t, holey) - yoff, c * d.holes(hr, t, holesizea),
+                c * d.holes(hr, t, holesizeb), d.holes(hr, t, holeangle) * d.pi / 180.0, 1);
 }
 
 }  // namespace

@@ -7,27 +7,28 @@
 
 namespace zcp {
 
-// The adjustment seam runs over the last ndif extrados segments of every rib it touches (ribs 0 to
-// m - 1, row 0 taking rib 1's counts), so ndif must lie between 0 and np2 - 1 of each of them.
+// The adjustment seam runs over the last nose_match_pts extrados segments of every rib it touches
+// (ribs 0 to m - 1, row 0 taking rib 1's counts), so nose_match_pts must lie between 0 and
+// upper_lip - 1 of each of them.
 void check_adjustment_seam(const Design& d) {
     for (int i = 1; i <= d.nhalfribs - 1; ++i) {
         if (!rib_has_points(d, i)) continue;
-        const int np2 = d.airpts(i, 2);
-        if (d.ndif < 0 || d.ndif >= np2)
-            throw InputError("zephyrcanopus.txt:" + std::to_string(d.adjustment_seam_line) + ": section 05: ndif " + std::to_string(d.ndif) +
+        const int upper_lip = d.airpts(i, 2);
+        if (d.nose_match_pts < 0 || d.nose_match_pts >= upper_lip)
+            throw InputError("zephyrcanopus.txt:" + std::to_string(d.adjustment_seam_line) + ": section 05: ndif " + std::to_string(d.nose_match_pts) +
                              " does not fit the extrados of rib " + std::to_string(i) + " (np2 = " +
-                             std::to_string(np2) + "): the adjustment seam needs 0 to " + std::to_string(np2 - 1) +
+                             std::to_string(upper_lip) + "): the adjustment seam needs 0 to " + std::to_string(upper_lip - 1) +
                              " points, or 1000 for the stretching mode");
     }
 }
 
 // Matching mode. For every inner rib i = 1..m-1 the nose difference is the difference of the
-// lengths of the two cut edges sewn to it over the last ndif segments before the upper lip, times
-// ndifscale (0 runs as 0.01 and stays so). The lip corner of the left panel's right seam edge is
-// aimed at the point T that keeps the panel width at the lip and lies nosedif from the corner; the
-// last ndif segments move towards it along a cubic ramp (the first point fixed, the corner moved by
-// the full nosedif), and the cut edge there is rebuilt sewcm outside the seam edge. Left edges and
-// the tip cell's right edge stay as they are.
+// lengths of the two cut edges sewn to it over the last nose_match_pts segments before the upper
+// lip, times nose_match_scale (0 runs as 0.01 and stays so). The lip corner of the left panel's
+// right seam edge is aimed at the point T that keeps the panel width at the lip and lies nosedif
+// from the corner; the last nose_match_pts segments move towards it along a cubic ramp (the first
+// point fixed, the corner moved by the full nosedif), and the cut edge there is rebuilt sewcm
+// outside the seam edge. Left edges and the tip cell's right edge stay as they are.
 //
 // Degenerate cases stay finite: a lip width too small for the turn takes the nearest possible turn
 // (the cosine is held to -1..1), a lip corner at its left corner or a target on the corner gives
@@ -35,15 +36,15 @@ void check_adjustment_seam(const Design& d) {
 // no segment before it) takes the direction of its first segment for the cut edge.
 void match_nose(Design& d) {
     const int m = d.nhalfribs;
-    const int nd = d.ndif;
-    if (d.ndifscale == 0.0) d.ndifscale = static_cast<double>(0.01f);
-    const double sc = d.ndifscale;
+    const int nd = d.nose_match_pts;
+    if (d.nose_match_scale == 0.0) d.nose_match_scale = static_cast<double>(0.01f);
+    const double sc = d.nose_match_scale;
 
     for (int i = 1; i <= m - 1; ++i) {
         if (!rib_has_points(d, i)) continue;
-        const int np2 = d.airpts(i, 2);
-        d.rib(i, noselenr) = edge_length(d.u, d.v, i, cutl, np2 - nd, np2);
-        d.rib(i, noselenl) = edge_length(d.u, d.v, i - 1, cutr, np2 - nd, np2);
+        const int upper_lip = d.airpts(i, 2);
+        d.rib(i, noselenr) = edge_length(d.u, d.v, i, cutl, upper_lip - nd, upper_lip);
+        d.rib(i, noselenl) = edge_length(d.u, d.v, i - 1, cutr, upper_lip - nd, upper_lip);
         d.rib(i, nosedif) = sc * (d.rib(i, noselenr) - d.rib(i, noselenl));
     }
 
@@ -52,9 +53,9 @@ void match_nose(Design& d) {
         const int n = d.airpts(i - 1, 2), n2 = d.airpts(i, 2);
         const double lu = d.u(i - 1, n, seaml), lv = d.v(i - 1, n, seaml);
         const double ru = d.u(i - 1, n, seamr), rv = d.v(i - 1, n, seamr);
-        const double wlip = std::sqrt((lu - ru) * (lu - ru) + (lv - rv) * (lv - rv));
+        const double lip_allow_mm = std::sqrt((lu - ru) * (lu - ru) + (lv - rv) * (lv - rv));
         const double nds = d.rib(i, nosedif);
-        double c = nds / (2.0 * wlip);
+        double c = nds / (2.0 * lip_allow_mm);
         if (std::isnan(c)) c = 0.0;
         c = std::fmax(-1.0, std::fmin(1.0, c));
         const double phi = std::acos(c);
@@ -90,8 +91,8 @@ void match_nose(Design& d) {
 
     for (int i = 0; i <= m - 2; ++i) {
         if (!rib_has_points(d, i)) continue;
-        const int np2 = d.airpts(i, 2);
-        for (int j = np2 - nd; j <= np2; ++j) {
+        const int upper_lip = d.airpts(i, 2);
+        for (int j = upper_lip - nd; j <= upper_lip; ++j) {
             const int ja = (j > 1) ? j - 1 : 1;
             const int jb = (j > 1) ? j : 2;
             const double vang = abs_slope_angle(d.u(i, jb, seamr) - d.u(i, ja, seamr), d.v(i, jb, seamr) - d.v(i, ja, seamr));

@@ -24,12 +24,12 @@ int extrados_cuts(const Design& d, int i, ShapeCut (&cuts)[2]) {
     if (g == 0) return 0;
     const int nup = d.shapeupcuts(g);
     if (nup != 1 && nup != 2) return 0;
-    const int np2 = d.airpts(i, 2);
+    const int upper_lip = d.airpts(i, 2);
     const int easecols[2] = {easecut1, easecut2};
     int n = 0;
     for (int c = 1; c <= nup; ++c) {
-        const int k = d.iupp(c, 3, g);
-        if (k < 2 || k > np2 - 1) continue;
+        const int k = d.upper_cut_lines(c, 3, g);
+        if (k < 2 || k > upper_lip - 1) continue;
         if (n > 0 && k <= cuts[n - 1].point) continue;
         cuts[n].point = k;
         cuts[n].easecol = easecols[c - 1];
@@ -43,17 +43,17 @@ int extrados_cuts(const Design& d, int i, ShapeCut (&cuts)[2]) {
 bool intrados_cut(const Design& d, int i, ShapeCut& cut) {
     const int g = trunc_int(d.rib(i + 1, shapegroup));
     if (g == 0 || d.shapelocut(g) != 1) return false;
-    const int k = d.ilow(1, 3, g);
+    const int k = d.lower_cut_lines(1, 3, g);
     if (k < d.airpts(i, 5) + 1 || k > d.airpts(i, 1) - 1) return false;
     cut.point = k;
     cut.easecol = easecutint;
     return true;
 }
 
-bool panel_exists(const Design& d, int p) { return p >= d.icell0 && p <= d.nhalfribs - 1 && rib_has_points(d, p); }
+bool panel_exists(const Design& d, int p) { return p >= d.first_panel && p <= d.nhalfribs - 1 && rib_has_points(d, p); }
 
-double piece_y0(const Design& d, int i, int isurf, int seg) {
-    if (isurf == 1) {
+double piece_y0(const Design& d, int i, int surface, int seg) {
+    if (surface == 1) {
         ShapeCut cuts[2];
         const int n = extrados_cuts(d, i, cuts);
         int k = 0;
@@ -65,54 +65,57 @@ double piece_y0(const Design& d, int i, int isurf, int seg) {
     return behind_cut ? intrados_y0(d) - d.piecegap : intrados_y0(d);
 }
 
-// Points first..last of the four edge layers into uf/vf row i, from point 1 on.
+// Points first..last of the four edge layers into piece_u/piece_v row i, from point 1 on.
 int copy_piece(Design& d, int i, const Table3<double>& xs, const Table3<double>& ys, int first, int last) {
     for (int l = seaml; l <= cutr; ++l) {
         for (int k = first; k <= last; ++k) {
-            d.uf(i, k - first + 1, l) = xs(i, k, l);
-            d.vf(i, k - first + 1, l) = ys(i, k, l);
+            d.piece_u(i, k - first + 1, l) = xs(i, k, l);
+            d.piece_v(i, k - first + 1, l) = ys(i, k, l);
         }
     }
     return last - first + 1;
 }
 
 void draw_panels_in_order(Design& d, Sheet& s, void (*draw)(Design&, Sheet&, int, PanelMarks&)) {
-    const int first = d.icell0, last = d.nhalfribs - 1;
+    const int first = d.first_panel, last = d.nhalfribs - 1;
     const double m0 = d.marksize;
     std::vector<PanelMarks> keep(static_cast<std::size_t>(std::max(last - first + 1, 0)), PanelMarks{m0, {}});
     draw_in_order(
         s, first, last, [&d, &keep, first, draw](int i, Sheet& ps) { draw(d, ps, i, keep[i - first]); },
         [&d, &keep, first, m0](int i, Sheet&) {
             const PanelMarks& k = keep[i - first];
-            if (std::memcmp(&k.rmark, &m0, sizeof m0) != 0) d.marksize = k.rmark;
+            if (std::memcmp(&k.mark_radius, &m0, sizeof m0) != 0) d.marksize = k.mark_radius;
             keep_anchor_segments(d.rib, i, k.anchors);
         });
 }
 
-void PanelDrawer::lengths(int p, int n) const { llarlr(i, isurf, p, n, d.uf, d.vf, d.llarl, d.llarr); }
+void PanelDrawer::lengths(int p, int n) const { seam_edge_lengths(i, surface, p, n, d.piece_u, d.piece_v, d.seam_len_left, d.seam_len_right); }
 
 void PanelDrawer::marks(int p, int n, double yp, double sl, double sr) const {
-    xmarksi(s, d.markstypes, i, isurf, p, n, d.uf, d.vf, sl, sr, d.xfinl, d.xfinr, d.markdist, d.llarl, d.llarr, x0,
-            yp, keep.rmark, d.markinset, d.sheetscale);
+    draw_panel_edge_marks(s, d.markstypes, i, surface, p, n, d.piece_u, d.piece_v, sl, sr, d.mark_carry_left,
+                          d.mark_carry_right, d.markdist, d.seam_len_left, d.seam_len_right, x0, yp, keep.mark_radius,
+                          d.markinset, d.sheetscale);
 }
 
 void PanelDrawer::outline(int n, double yp, double wlast, double wfirst, int mode) const {
-    extpoints(i, d.uf, d.vf, n, wlat, wlast, wfirst, 1);
-    dpanelcc(s, i, d.uf, d.vf, n, x0, yp, mode);
-    dpanelcc(s, i, d.uf, d.vf, n, x0 + dx, yp, mode + 4);
+    end_band_points(i, d.piece_u, d.piece_v, n, side_allow_mm, wlast, wfirst, 1);
+    draw_panel_outline(s, i, d.piece_u, d.piece_v, n, x0, yp, mode);
+    draw_panel_outline(s, i, d.piece_u, d.piece_v, n, x0 + dx, yp, mode + 4);
 }
 
-// A fresh side value for each drawing: arc3p hands back the bulge side in it.
+// A fresh side value for each drawing: draw_closing_arc hands back the bulge side in it.
 void PanelDrawer::arcs(int k, double yp, double& ease, int side) const {
     int sd = side;
-    arc3p(s, i, k, d.uf, d.vf, ease, sd, x0, yp, 1, wlat);
+    draw_closing_arc(s, i, k, d.piece_u, d.piece_v, ease, sd, x0, yp, 1, side_allow_mm);
     sd = side;
-    arc3p(s, i, k, d.uf, d.vf, ease, sd, x0 + dx, yp, 2, wlat);
+    draw_closing_arc(s, i, k, d.piece_u, d.piece_v, ease, sd, x0 + dx, yp, 2, side_allow_mm);
 }
 
 void PanelDrawer::vent(double yp) const {
-    drwvent(s, d.markstypes, d.ventwork, i, d.airpts, d.ufv, d.vfv, x0, yp, wlat, wlip, wte, 1, ivent, d.csi);
-    drwvent(s, d.markstypes, d.ventwork, i, d.airpts, d.ufv, d.vfv, x0 + dx, yp, wlat, wlip, wte, 2, ivent, d.csi);
+    draw_vent_piece(s, d.markstypes, d.ventwork, i, d.airpts, d.dev_inlet_u, d.dev_inlet_v, x0, yp, side_allow_mm,
+                    lip_allow_mm, te_allow_mm, 1, vent_type, d.vent_table);
+    draw_vent_piece(s, d.markstypes, d.ventwork, i, d.airpts, d.dev_inlet_u, d.dev_inlet_v, x0 + dx, yp, side_allow_mm,
+                    lip_allow_mm, te_allow_mm, 2, vent_type, d.vent_table);
 }
 
 }  // namespace zcp

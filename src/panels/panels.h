@@ -1,8 +1,9 @@
 #pragma once
 // Panel development and skin tension: every cell's skin laid flat strip by strip, the skin-tension
 // widths and seam allowances added along both edges, the nose region matched or stretched, and the
-// final seam and cut edges of every panel stored in ufe/vfe (extrados), ufv/vfv (inlet) and ufi/vfi
-// (intrados); then the ratios of the panel edges to the rib contours.
+// final seam and cut edges of every panel stored in dev_extrados_u/dev_extrados_v (extrados),
+// dev_inlet_u/dev_inlet_v (inlet) and dev_intrados_u/dev_intrados_v (intrados); then the ratios of
+// the panel edges to the rib contours.
 //
 // Conventions: m = nhalfribs; cell i lies between rib i (its left edge) and rib i + 1 (its right
 // edge), row 0 being the mirror of rib 1; a cell is indexed with the point counts of its left rib.
@@ -40,9 +41,10 @@ double edge_length(const Table3<double>& u, const Table3<double>& v, int row, in
 double seam_gap(const Design& d, int i, int j);
 
 // Point j of row i placed from the base point (bu, bv) along the unit normal (nu, nv): the seam
-// point (layer ls) at the extra width w, the cut point (layer lc) a further allowance `allow` out.
-void place_seam_point(Design& d, int i, int j, int ls, int lc, double bu, double bv, double w, double nu, double nv,
-                      double allow);
+// point (layer seam_layer) at the extra width w, the cut point (layer cut_layer) a further
+// allowance `allow` out.
+void place_seam_point(Design& d, int i, int j, int seam_layer, int cut_layer, double bu, double bv, double w, double nu,
+                      double nv, double allow);
 
 // Rebuilds the points of one edge (layer of row `row`) from the fixed point jfix to jend (either
 // sense): the segments are all taken first, each as in edge_segment; each is then scaled by f and
@@ -79,31 +81,35 @@ void rib_law(const Design& d, int ribrow, int pcol, double len, double width, Ri
 bool law_width(const RibLaw& law, double s, double& w);
 
 // A section-31 law applied along one edge of cell i (strip side x1, y1, x2, y2): running length in
-// u of layer lt from 0 at point jfirst, the width in v of each point jfirst..jlast that a pair of
-// the law holds (the others keep theirs); the length runs on to point jlast + 1 when `past` is set.
-// A law of fewer than two points leaves the edge alone.
-void rib_law_edge(Design& d, int i, int lt, const RibLaw& law, const Table2<double>& x1, const Table2<double>& y1,
-                  const Table2<double>& x2, const Table2<double>& y2, int jfirst, int jlast, bool past);
+// u of layer tension_layer from 0 at point jfirst, the width in v of each point jfirst..jlast that
+// a pair of the law holds (the others keep theirs); the length runs on to point jlast + 1 when
+// `past` is set. A law of fewer than two points leaves the edge alone.
+void rib_law_edge(Design& d, int i, int tension_layer, const RibLaw& law, const Table2<double>& x1,
+                  const Table2<double>& y1, const Table2<double>& x2, const Table2<double>& y2, int jfirst, int jlast,
+                  bool past);
 
 // ---------------------------------------------------------------- the development, in run order
 
-// Lays every cell flat: extrados, intrados and inlet chains of strips in pl1x..pr2y (the intrados
-// chain's first strip kept in stripnp5), the developed edge lengths and cell widths of every rib
-// (edgelenext, edgelenint, edgeleninl, cellwidthe, cellwidthi), and sewcm.
+// Lays every cell flat: extrados, intrados and inlet chains of strips in quad_l1x..quad_r2y (the
+// intrados chain's first strip kept in lower_lip_strip), the developed edge lengths and cell widths
+// of every rib (edgelenext, edgelenint, edgeleninl, cellwidthe, cellwidthi), and sewcm.
 void develop_strips(Design& d);
 
 // Extrados tension widths (layers 7, 8) of both edges of every cell by the section-05 or the
-// section-31 law, the seam and cut edges (layers 9 to 12) by puntslat, and lipwidthe0.
+// section-31 law, the seam and cut edges (layers 9 to 12) by offset_panel_side, and lipwidthe0.
 void extrados_tension(Design& d);
 
-// Matching mode: ends the run when ndif does not fit the extrados of a rib (0 <= ndif < np2).
+// Matching mode: ends the run when nose_match_pts does not fit the extrados of a rib (0 <=
+// nose_match_pts < upper_lip).
 void check_adjustment_seam(const Design& d);
-// Matching mode: lengthens or shortens the left panel's right seam edge over the last ndif segments
-// before the upper lip by the nose difference, with a cubic ramp, and rebuilds its cut edge there.
+// Matching mode: lengthens or shortens the left panel's right seam edge over the last
+// nose_match_pts segments before the upper lip by the nose difference, with a cubic ramp, and
+// rebuilds its cut edge there.
 void match_nose(Design& d);
 
-// Stretching mode, extrados: panel and rib lengths, nose-part indices jl/jr, and the nose part of
-// both seam edges sewn to every rib scaled to gain a share of the rib-to-panel difference.
+// Stretching mode, extrados: panel and rib lengths, nose-part indices
+// nose_limit_left/nose_limit_right, and the nose part of both seam edges sewn to every rib scaled
+// to gain a share of the rib-to-panel difference.
 void stretch_extrados_nose(Design& d);
 // Stretching mode, intrados: the same from the lower lip.
 void stretch_intrados_nose(Design& d);
@@ -112,29 +118,31 @@ void stretch_intrados_nose(Design& d);
 // left edge to restore the panel width at the upper lip.
 void extrados_lip_passes(Design& d);
 
-// Stores the final extrados edges of cells icell0..m-1 (icell0 = 1 when rib 1 lies on the centre
-// line) in ufe/vfe, then develops the inlet edges of those cells in layers 9 to 12 with their own
-// widths, the lateral allowance of the extrados when the cell's vent goes with the extrados panel
-// under the section-31 law (else the intrados allowance), and stores them in ufv/vfv. Layers 9 to 12
-// are put back as they were and the intrados chain's first strip returns to column np5 (rows 0..m).
+// Stores the final extrados edges of cells first_panel..m-1 (first_panel = 1 when rib 1 lies on the
+// centre line) in dev_extrados_u/dev_extrados_v, then develops the inlet edges of those cells in
+// layers 9 to 12 with their own widths, the lateral allowance of the extrados when the cell's vent
+// goes with the extrados panel under the section-31 law (else the intrados allowance), and stores
+// them in dev_inlet_u/dev_inlet_v. Layers 9 to 12 are put back as they were and the intrados
+// chain's first strip returns to column lower_lip (rows 0..m).
 void inlet_edges(Design& d);
-// inlet_edges in parts: icell0 and sewcm (the intrados allowance from now on), then row i = 0..m's
-// part (its extrados edges stored, its inlet, its strip np5 back), each row reading and writing
+// inlet_edges in parts: first_panel and sewcm (the intrados allowance from now on), then row i = 0..m's
+// part (its extrados edges stored, its inlet, its strip lower_lip back), each row reading and writing
 // only its own row.
 void begin_inlet_edges(Design& d);
 void cell_inlet_edges(Design& d, int i);
 
-// Extra widths and the seam and cut edges of the intrados of every cell i = 0..m-1, points np5 (the
-// lower lip) to np1 (the lower trailing edge), with the intrados allowance, and lipwidthi0. Section
-// 05: the six-point law of columns 3 and 4, lengths along the edge's rib (edgelenint), widths on the
-// cell's mid-intrados width, side points made here. Section 31: the intrados fields of the edge's
-// rib table, side points by puntslat. Any other stmode makes no intrados edges. Cell i's part
-// (cell_intrados_tension) reads its strips and the lengths of its two ribs and writes its own row.
+// Extra widths and the seam and cut edges of the intrados of every cell i = 0..m-1, points
+// lower_lip (the lower lip) to last_point (the lower trailing edge), with the intrados allowance,
+// and lipwidthi0. Section 05: the six-point law of columns 3 and 4, lengths along the edge's rib
+// (edgelenint), widths on the cell's mid-intrados width, side points made here. Section 31: the
+// intrados fields of the edge's rib table, side points by offset_panel_side. Any other stmode makes
+// no intrados edges. Cell i's part (cell_intrados_tension) reads its strips and the lengths of its
+// two ribs and writes its own row.
 void intrados_tension(Design& d);
 void cell_intrados_tension(Design& d, int i);
 
 // lipwidthi1 and the five intrados passes (turning only in stretching mode), then the intrados
-// edges stored in ufi/vfi.
+// edges stored in dev_intrados_u/dev_intrados_v.
 void intrados_lip_passes(Design& d);
 void store_intrados_edges(Design& d);
 

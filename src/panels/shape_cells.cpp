@@ -5,12 +5,13 @@
 
 namespace zcp {
 
-// Cell shaping. Reads x, y, z, airpts, ufe/vfe, ufv/vfv, ufi/vfi and the section-29 tables. Writes
-// skin3d rows 0..m (rib i's 3D skin points), devseaml/devseamr rows 0..m-1 (the developed seam
-// edges of panel i by airfoil point: extrados points 1..np2, inlet np2..np5, intrados np5..np1, the
-// later part taking the shared lip point), then the ballooned cells 1..m (panels3d) and the
-// shaping lengths of rows 0..m (czinf; row 0 has no cell and keeps zeros). A rib without two
-// points has no developed edges to copy.
+// Cell shaping. Reads x, y, z, airpts, dev_extrados_u/dev_extrados_v, dev_inlet_u/dev_inlet_v,
+// dev_intrados_u/dev_intrados_v and the section-29 tables. Writes skin3d rows 0..m (rib i's 3D skin
+// points), devseaml/devseamr rows 0..m-1 (the developed seam edges of panel i by airfoil point:
+// extrados points 1..upper_lip, inlet upper_lip..lower_lip, intrados lower_lip..last_point, the
+// later part taking the shared lip point), then the ballooned cells 1..m (ballooned_cell) and the
+// shaping lengths of rows 0..m (shaping_zone_lengths; row 0 has no cell and keeps zeros). A rib
+// without two points has no developed edges to copy.
 //
 // Each of the four steps writes only row i of its tables for rib or cell i and reads rows the step
 // before it has finished (cell i reads the skin of ribs i - 1 and i, the developed edges of panel
@@ -25,32 +26,32 @@ void shape_cells(Design& d) {
         }
     });
     compute_in_parallel(0, m - 1, [&d](int i) {
-        const int np1 = d.airpts(i, 1), np2 = d.airpts(i, 2), np5 = d.airpts(i, 5);
-        if (np1 < 2 || np2 < 1) return;
+        const int last_point = d.airpts(i, 1), upper_lip = d.airpts(i, 2), lower_lip = d.airpts(i, 5);
+        if (last_point < 2 || upper_lip < 1) return;
         for (int s = 0; s < 2; ++s) {
             const int from = s == 0 ? seaml : seamr;
             const int to = s == 0 ? devseaml : devseamr;
-            for (int j = 1; j <= np2; ++j) {
-                d.u(i, j, to) = d.ufe(i, j, from);
-                d.v(i, j, to) = d.vfe(i, j, from);
+            for (int j = 1; j <= upper_lip; ++j) {
+                d.u(i, j, to) = d.dev_extrados_u(i, j, from);
+                d.v(i, j, to) = d.dev_extrados_v(i, j, from);
             }
-            for (int j = np2; j <= np5; ++j) {
-                d.u(i, j, to) = d.ufv(i, j - np2 + 1, from);
-                d.v(i, j, to) = d.vfv(i, j - np2 + 1, from);
+            for (int j = upper_lip; j <= lower_lip; ++j) {
+                d.u(i, j, to) = d.dev_inlet_u(i, j - upper_lip + 1, from);
+                d.v(i, j, to) = d.dev_inlet_v(i, j - upper_lip + 1, from);
             }
-            for (int j = np5; j <= np1; ++j) {
-                d.u(i, j, to) = d.ufi(i, j - np5 + 1, from);
-                d.v(i, j, to) = d.vfi(i, j - np5 + 1, from);
+            for (int j = lower_lip; j <= last_point; ++j) {
+                d.u(i, j, to) = d.dev_intrados_u(i, j - lower_lip + 1, from);
+                d.v(i, j, to) = d.dev_intrados_v(i, j - lower_lip + 1, from);
             }
         }
     });
     compute_in_parallel(1, m, [&d](int i) {
-        panels3d(i, d.rib, d.airpts, d.u, d.v, d.w, d.shapeupcuts, d.iupp, d.shapeupval, d.shapelocut, d.ilow,
-                 d.shapeloval, d.hautok);
+        ballooned_cell(i, d.rib, d.airpts, d.u, d.v, d.w, d.shapeupcuts, d.upper_cut_lines, d.shapeupval, d.shapelocut,
+                       d.lower_cut_lines, d.shapeloval, d.bulge_heights);
     });
     compute_in_parallel(0, m, [&d](int i) {
-        czinf(i, d.rib, d.airpts, d.u, d.v, d.w, d.shapeupcuts, d.iupp, d.shapeupval, d.shapelocut, d.ilow,
-              d.shapeloval, d.hautok, d.zinf);
+        shaping_zone_lengths(i, d.rib, d.airpts, d.u, d.v, d.w, d.shapeupcuts, d.upper_cut_lines, d.shapeupval,
+                             d.shapelocut, d.lower_cut_lines, d.shapeloval, d.bulge_heights, d.shaping_lengths);
     });
 }
 

@@ -50,14 +50,16 @@ bool law_width(const RibLaw& law, double s, double& w) {
     return found;
 }
 
-void rib_law_edge(Design& d, int i, int lt, const RibLaw& law, const Table2<double>& x1, const Table2<double>& y1,
-                  const Table2<double>& x2, const Table2<double>& y2, int jfirst, int jlast, bool past) {
+void rib_law_edge(Design& d, int i, int tension_layer, const RibLaw& law, const Table2<double>& x1,
+                  const Table2<double>& y1, const Table2<double>& x2, const Table2<double>& y2, int jfirst, int jlast,
+                  bool past) {
     if (law.n < 2) return;
-    d.u(i, jfirst, lt) = 0.0;
+    d.u(i, jfirst, tension_layer) = 0.0;
     for (int j = jfirst; j <= jlast; ++j) {
         double w = 0.0;
-        if (law_width(law, d.u(i, j, lt), w)) d.v(i, j, lt) = w;
-        if (j < jlast || past) d.u(i, j + 1, lt) = d.u(i, j, lt) + strip_side(x1, y1, x2, y2, i, j);
+        if (law_width(law, d.u(i, j, tension_layer), w)) d.v(i, j, tension_layer) = w;
+        if (j < jlast || past) d.u(i, j + 1, tension_layer) = d.u(i, j, tension_layer) + strip_side(x1, y1, x2, y2, i,
+                                   j);
     }
 }
 

@@ -69,7 +69,7 @@ CalageTable calage_table(const Design& d, double maxangle, int steps, bool pivot
         if (alpha != 0.0 && n > 0) {
             const double vx[2] = {xc, xc + 100.0 * std::tan(a)};
             const double vz[2] = {h, h - 100.0};
-            xrxs(chx, chz, vx, vz, xi, yi);
+            intersect_lines(chx, chz, vx, vz, xi, yi);
         }
         const double lex = (1.0 - ca) * p, lez = -p * sa;
         t.alpha.push_back(alpha);

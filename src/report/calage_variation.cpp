@@ -47,18 +47,18 @@ void draw_calage_diagram(const Design& d, Sheet& sheet, const CalageTable& speed
         line(sheet, h0, y, h0 + w, y, 9);
     }
 
-    txt(sheet, h0 + w / 2.0 - 10.0, i0 + 25.0, 8.0, 0.0, "Calage %", 7);
-    txt(sheet, h0 - 10.0, i0 + 12.0, 8.0, 0.0, "0 %", 7);
+    draw_text(sheet, h0 + w / 2.0 - 10.0, i0 + 25.0, 8.0, 0.0, "Calage %", 7);
+    draw_text(sheet, h0 - 10.0, i0 + 12.0, 8.0, 0.0, "0 %", 7);
     std::string v;
     Rec(v).F(d.calageperc, 5, 2);
-    txt(sheet, h0 + s * d.calageperc - 10.0, i0 + 12.0, 8.0, 0.0, v, 7);
-    txt(sheet, h0 + w, i0 + 12.0, 8.0, 0.0, "100 %", 7);
-    txt(sheet, h0 - 20.0, i0 - 20.0, 8.0, 90.0, "Speed system (cm)", 1);
-    txt(sheet, h0 - 10.0, i0, 8.0, 0.0, "0", 1);
-    txt(sheet, h0 - 10.0, i0 - hg, 8.0, 0.0, "20", 1);
-    txt(sheet, h0 + w + 20.0, i0 - 20.0, 8.0, 90.0, "Trimer system (cm)", 5);
-    txt(sheet, h0 + w + 10.0, i0, 8.0, 0.0, "0", 5);
-    txt(sheet, h0 + w + 10.0, i0 - hg, 8.0, 0.0, "20", 5);
+    draw_text(sheet, h0 + s * d.calageperc - 10.0, i0 + 12.0, 8.0, 0.0, v, 7);
+    draw_text(sheet, h0 + w, i0 + 12.0, 8.0, 0.0, "100 %", 7);
+    draw_text(sheet, h0 - 20.0, i0 - 20.0, 8.0, 90.0, "Speed system (cm)", 1);
+    draw_text(sheet, h0 - 10.0, i0, 8.0, 0.0, "0", 1);
+    draw_text(sheet, h0 - 10.0, i0 - hg, 8.0, 0.0, "20", 1);
+    draw_text(sheet, h0 + w + 20.0, i0 - 20.0, 8.0, 90.0, "Trimer system (cm)", 5);
+    draw_text(sheet, h0 + w + 10.0, i0, 8.0, 0.0, "0", 5);
+    draw_text(sheet, h0 + w + 10.0, i0 - hg, 8.0, 0.0, "20", 5);
 
     // The speed-system curve is plotted with the sign of the trimmer curve reversed.
     const int n = d.nrisers;

@@ -84,7 +84,7 @@ void write_lines_list(Design& d, Sheet& sheet, std::string& out) {
 
     // The labels in the line-plan views: seven tenths of the way up each suspension line, at the
     // middle of each brake line.
-    const double height = d.markstypes.typm3(mkribnum);
+    const double height = d.markstypes.plotter_extra(mkribnum);
     for (int n = 1; n <= d.nlines; ++n) {
         const int p = d.linelist(n, 1), level = d.linelist(n, 2), o = d.linelist(n, 3);
         const int row = p + 10 * (level - 1);
@@ -93,10 +93,11 @@ void write_lines_list(Design& d, Sheet& sheet, std::string& out) {
         const double x0 = line_view_x(d, p);
         if (n <= d.nmainlines) {
             const double f = static_cast<double>(0.7f);
-            txt(sheet, x0 + x1 + f * (x2 - x1), line_view_y(d, false) + z1 + f * (z2 - z1), height, 0.0,
-                d.linelabel(n), 7);
+            draw_text(sheet, x0 + x1 + f * (x2 - x1), line_view_y(d, false) + z1 + f * (z2 - z1), height, 0.0,
+                      d.linelabel(n), 7);
         } else {
-            txt(sheet, x0 + (x1 + x2) / 2.0, line_view_y(d, true) + (z1 + z2) / 2.0, height, 0.0, d.linelabel(n), 7);
+            draw_text(sheet, x0 + (x1 + x2) / 2.0, line_view_y(d, true) + (z1 + z2) / 2.0, height, 0.0, d.linelabel(n),
+                      7);
         }
     }
 }

@@ -29,13 +29,13 @@ void write_panel_checks(const Design& d, std::string& out) {
     out += free_line("5. Adjustment seam parameters on the inner side");
     out += free_line("of extrados panels (fig. 10 of the manual)");
     out += free_line(kDashes49);
-    if (d.ndif == 1000) {
+    if (d.nose_match_pts == 1000) {
         out += free_line("Not used ( ndif=1000 )");
     } else {
         std::string t = "Points number= ";
-        free_int(t, d.ndif);
+        free_int(t, d.nose_match_pts);
         t += "  scale= ";
-        free_real(t, d.ndifscale);
+        free_real(t, d.nose_match_scale);
         out += free_line(t);
         for (int h = 1; h <= m - 1; ++h) {
             t = "Rib= ";

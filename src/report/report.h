@@ -15,7 +15,7 @@ void free_int(std::string& t, long long v);
 void free_real(std::string& t, double v);
 
 // Banner and sections 1 to 3 (main parameters, calage properties, ribs and cells). Sets flatarea,
-// flatspan and flatar.
+// flatspan and flat_aspect_ratio.
 void write_report_head(Design& d, std::string& out);
 // Section 4, the line table with its totals. Sets sumlinelen (one half wing, single precision).
 void write_line_table(Design& d, std::string& out);

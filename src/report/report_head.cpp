@@ -28,7 +28,7 @@ void empty(std::string& out) { out.push_back('\n'); }
 }  // namespace
 
 // Banner and sections 1 to 3 of the report. Reads the header, the planform and vault of the ribs,
-// sections 08 and the trim values; writes flatarea, flatspan and flatar into d.
+// sections 08 and the trim values; writes flatarea, flatspan and flat_aspect_ratio into d.
 void write_report_head(Design& d, std::string& out) {
     Rec r(out);
     const int m = d.nhalfribs;
@@ -50,7 +50,7 @@ void write_report_head(Design& d, std::string& out) {
     const double projarea = wing_area(d, vaultx);
     d.flatspan = 2.0 * d.rib(m, planx) / 100.0;
     const double projspan = 2.0 * d.rib(m, vaultx) / 100.0;
-    d.flatar = d.flatspan * d.flatspan / d.flatarea;
+    d.flat_aspect_ratio = d.flatspan * d.flatspan / d.flatarea;
     // A tip on the centre line in the front view leaves the wing no projected span: every ratio of
     // that span is 0, also over a projected area or a length that is 0 with it (a ratio over
     // a zero length otherwise keeps its infinity).
@@ -68,7 +68,7 @@ void write_report_head(Design& d, std::string& out) {
     out += free_line(kDashes49);
     r.A("Flat area = ").X(1).F(d.flatarea, 5, 2).A(" m2 ").F(d.flatarea * kFt2PerM2, 6, 1).A(" ft2").nl();
     r.A("Flat span = ").X(1).F(d.flatspan, 5, 2).A(" m  ").F(d.flatspan / kMPerFt, 6, 1).A(" ft").nl();
-    r.A("Flat A/R = ").X(1).F(d.flatar, 4, 2).nl();
+    r.A("Flat A/R = ").X(1).F(d.flat_aspect_ratio, 4, 2).nl();
     empty(out);
     r.A("Projected area = ").X(1).F(projarea, 5, 2).A(" m2 ").F(projarea * kFt2PerM2, 6, 1).A(" ft2").nl();
     r.A("Projected span = ").X(1).F(projspan, 5, 2).A(" m  ").F(projspan / kMPerFt, 6, 1).A(" ft").nl();
@@ -94,7 +94,7 @@ void write_report_head(Design& d, std::string& out) {
     r.A("finesse GR ").X(1).F(d.glideratio, 5, 2).nl();
     r.A("glide angle ").X(1).F(d.glideangle, 5, 2).nl();
     r.A("AoA ").X(1).F(d.aoa, 5, 2).nl();
-    r.A("assiette ").X(1).F(d.assiette, 5, 2).nl();
+    r.A("assiette ").X(1).F(d.trim_angle, 5, 2).nl();
     r.A("total height hcp (inc risers)").X(1).F(d.totheight, 6, 0).A(" cm").nl();
     r.A("risers").X(1).F(d.riserlen, 6, 0).A(" cm").nl();
     r.A("calage, pilot centering % cm").X(1).F(d.calageperc, 6, 2).X(2).F(d.calagex, 6, 2).nl();

@@ -16,15 +16,15 @@ void write_rods(const Design& d, std::string& out) {
     out.push_back('\n');
     out += free_line("8. NYLON RODS (JONCS)");
     out += free_line(kDashes43);
-    for (int c = 1; c <= d.njsets; ++c) {
-        r.A("BLOC ", 5).I(c, 3).A("   TYPE ", 8).I(d.jset(c, 2), 2).nl();
+    for (int c = 1; c <= d.rod_set_count; ++c) {
+        r.A("BLOC ", 5).I(c, 3).A("   TYPE ", 8).I(d.rod_sets(c, 2), 2).nl();
         out += free_line(kDashes43);
-        for (int a = 1; a <= d.jset(c, 3); ++a) {
+        for (int a = 1; a <= d.rod_sets(c, 3); ++a) {
             r.A("Group", 5).I(a, 3).nl();
             out += free_line(kDashes28);
-            for (int h = d.jgroup(c, a, 2); h <= d.jgroup(c, a, 3); ++h) {
-                total += d.joncf(h, c, a, 2);
-                r.A("Jonc ", 5).I(h, 3).X(2).F(d.joncf(h, c, a, 2), 7, 1).nl();
+            for (int h = d.rod_groups(c, a, 2); h <= d.rod_groups(c, a, 3); ++h) {
+                total += d.rod_lengths(h, c, a, 2);
+                r.A("Jonc ", 5).I(h, 3).X(2).F(d.rod_lengths(h, c, a, 2), 7, 1).nl();
             }
             out += free_line(kDashes28);
         }
@@ -35,11 +35,12 @@ void write_rods(const Design& d, std::string& out) {
 // One line of section 9: a zone's flat and ballooned lengths and their difference, or an ease.
 void zone_line(const Design& d, std::string& out, const char* label, int h, int zone) {
     const int c = zonecol(zone);
-    Rec(out).A(label, 4).X(3).I(h, 3).X(3).F(d.zinf(h, c + zflat), 6, 2).X(3).F(d.zinf(h, c + zbulge), 6, 2).X(3)
-        .F(d.zinf(h, c + zextra), 6, 2).nl();
+    Rec(out).A(label, 4).X(3).I(h, 3).X(3).F(d.shaping_lengths(h, c + zflat), 6,
+               2).X(3).F(d.shaping_lengths(h, c + zbulge), 6, 2).X(3)
+        .F(d.shaping_lengths(h, c + zextra), 6, 2).nl();
 }
 void ease_line(const Design& d, std::string& out, const char* label, int h, int col) {
-    Rec(out).A(label, 4).X(3).I(h, 3).X(3).F(d.zinf(h, col), 6, 2).nl();
+    Rec(out).A(label, 4).X(3).I(h, 3).X(3).F(d.shaping_lengths(h, col), 6, 2).nl();
 }
 
 // Section 9: the zone lengths of every cell cut by 3D shaping (the cell between ribs h - 1 and h,
@@ -85,7 +86,7 @@ void write_shaping(const Design& d, std::string& out) {
 // on), the panel-edge to rib length coefficients of every cell and the point counts of every rib.
 void write_report_tail(const Design& d, std::string& out) {
     Rec r(out);
-    if (d.jmode > 0) write_rods(d, out);
+    if (d.rod_mode > 0) write_rods(d, out);
     if (d.shapemode == 1) write_shaping(d, out);
 
     out.push_back('\n');
@@ -93,10 +94,12 @@ void write_report_tail(const Design& d, std::string& out) {
     out += free_line(kDashes43);
     out += free_line("Rib             panel/rib (left) panel/rib (right)");
     for (int k = 0; k <= d.nhalfribs - 1; ++k)
-        r.I(k, 3).X(3).A("extrados ", 11).X(5).F(d.rib(k, coeflext), 7, 5).X(9).F(d.rib(k, coefrext), 7, 5).nl();
+        r.I(k, 3).X(3).A("extrados ", 11).X(5).F(d.rib(k, left_ratio_ext), 7, 5).X(9).F(d.rib(k, right_ratio_ext), 7,
+            5).nl();
     out.push_back('\n');
     for (int k = 0; k <= d.nhalfribs - 1; ++k)
-        r.I(k, 3).X(3).A("intrados ", 11).X(5).F(d.rib(k, coeflint), 7, 5).X(9).F(d.rib(k, coefrint), 7, 5).nl();
+        r.I(k, 3).X(3).A("intrados ", 11).X(5).F(d.rib(k, left_ratio_int), 7, 5).X(9).F(d.rib(k, right_ratio_int), 7,
+            5).nl();
 
     out.push_back('\n');
     out += free_line("11. INFORMATION ABOUT AIRFOIL POINTS");

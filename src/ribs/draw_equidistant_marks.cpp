@@ -4,30 +4,29 @@
 
 namespace zcp {
 
-// Equidistant marks of rib i. Reads ribcontour, airpts, markdist, markinset, wingtype,
-// sheetscale, the mark table; marksize receives pointg's mark radius (a rib without points
-// leaves it as it was). Draws a plotter mark
-// (pointg, colour 4) at the trailing edge P(1) in box 1-2; then for k = 1..60 the mark at the seam
-// length k markdist from the trailing edge, along the extrados (points 1..np2) and, for "ds" and
-// "pc", along the intrados (points np1 down to np5): a mark falls in the segment where
-// before <= s < after, is moved by markinset across the segment (outward, into the allowance)
-// and drawn with pointg (colour 3) in box 1-2 and point (colour 7) in box 1-4. Marks at or past
-// the end of a surface are not drawn.
+// Equidistant marks of rib i. Reads ribcontour, airpts, markdist, markinset, wingtype, sheetscale,
+// the mark table; marksize receives draw_plotter_mark's mark radius (a rib without points leaves it
+// as it was). Draws a plotter mark (draw_plotter_mark, colour 4) at the trailing edge P(1) in box
+// 1-2; then for k = 1..60 the mark at the seam length k markdist from the trailing edge, along the
+// extrados (points 1..upper_lip) and, for "ds" and "pc", along the intrados (points last_point down
+// to lower_lip): a mark falls in the segment where before <= s < after, is moved by markinset
+// across the segment (outward, into the allowance) and drawn with draw_plotter_mark (colour 3) in
+// box 1-2 and point (colour 7) in box 1-4. Marks at or past the end of a surface are not drawn.
 void draw_equidistant_marks(const Design& d, Sheet& s, int i, const RibSlot& slot, double& marksize) {
     if (!rib_has_points(d, i)) return;
-    const int np1 = d.airpts(i, 1);
-    const int np2 = d.airpts(i, 2);
-    const int np5 = d.airpts(i, 5);
+    const int last_point = d.airpts(i, 1);
+    const int upper_lip = d.airpts(i, 2);
+    const int lower_lip = d.airpts(i, 5);
     const double x0 = slot.x0;
     const double y0 = slot.y0;
     const double x4 = slot.x0 + ribcopy_dx(d);
     const RibLayer P{d, i, ribcontour};
     auto mark = [&](double mx, double my) {
-        pointg(s, d.markstypes, x0 + mx, y0 - my, marksize, 3);
+        draw_plotter_mark(s, d.markstypes, x0 + mx, y0 - my, marksize, 3);
         point(s, d.markstypes, x4 + mx, y0 - my, 7);
     };
 
-    pointg(s, d.markstypes, x0 + P.u(1), y0 - P.v(1), marksize, 4);
+    draw_plotter_mark(s, d.markstypes, x0 + P.u(1), y0 - P.v(1), marksize, 4);
 
     // Running lengths from the trailing edge at each point of the surface: the same sums, in the
     // same order, as walking the surface again for every mark.
@@ -71,8 +70,8 @@ void draw_equidistant_marks(const Design& d, Sheet& s, int i, const RibSlot& slo
             }
         }
     };
-    walk(1, np2, 1, true);
-    if (d.wingtype == "ds" || d.wingtype == "pc") walk(np1, np5, -1, false);
+    walk(1, upper_lip, 1, true);
+    if (d.wingtype == "ds" || d.wingtype == "pc") walk(last_point, lower_lip, -1, false);
 }
 
 }  // namespace zcp

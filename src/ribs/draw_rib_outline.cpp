@@ -7,16 +7,16 @@ namespace zcp {
 // Outline of rib i from its box 1-2 origin: for each contour segment j..j+1 the sewing line
 // (ribcontour, colour 1), its washin view in box 2-2 (washinrot lowered by vertoffset, colour 3),
 // the cut line (ribcut, colour 3) and the connector C(j)-P(j) (colour 5); the extrados (and for
-// "ds"/"ss" the inlet) stand at 890.95 sheetscale in box 2-2, the intrados at 890.85 sheetscale.
-// A "pc" rib gets the straight bottom across its inlet instead of the inlet segments (see
+// "ds"/"ss" the inlet) stand at 890.95 sheetscale in box 2-2, the intrados at 890.85 sheetscale. A
+// "pc" rib gets the straight bottom across its inlet instead of the inlet segments (see
 // draw_pc_straight_bottom; pc_straight_bottom stores its four ribcut points, none of which this
-// drawing reads). Ends with the trailing-edge connector C(np1)-P(np1). A rib without points draws
-// nothing.
+// drawing reads). Ends with the trailing-edge connector C(last_point)-P(last_point). A rib without
+// points draws nothing.
 void draw_rib_outline(const Design& d, Sheet& s, int i, const RibSlot& slot) {
     if (!rib_has_points(d, i)) return;
-    const int np1 = d.airpts(i, 1);
-    const int np2 = d.airpts(i, 2);
-    const int np5 = d.airpts(i, 5);
+    const int last_point = d.airpts(i, 1);
+    const int upper_lip = d.airpts(i, 2);
+    const int lower_lip = d.airpts(i, 5);
     const double x0 = slot.x0;
     const double y0 = slot.y0;
     const double vo = d.rib(i, vertoffset);
@@ -37,18 +37,18 @@ void draw_rib_outline(const Design& d, Sheet& s, int i, const RibSlot& slot) {
 
     const double yhigh = washin_dy(d);
     const double ylow = washin_dy_low(d);
-    for (int j = 1; j <= np2 - 1; ++j) side(j, yhigh);
+    for (int j = 1; j <= upper_lip - 1; ++j) side(j, yhigh);
     if (d.wingtype == "pc") {
-        if (np2 >= 1 && np5 >= 1) {
-            rib_segment(s, x0, y0, P.u(np2), P.v(np2), P.u(np5), P.v(np5), 1);
-            washin_seg(np2, np5, ylow);
+        if (upper_lip >= 1 && lower_lip >= 1) {
+            rib_segment(s, x0, y0, P.u(upper_lip), P.v(upper_lip), P.u(lower_lip), P.v(lower_lip), 1);
+            washin_seg(upper_lip, lower_lip, ylow);
             draw_pc_straight_bottom(d, s, i, x0, y0);
         }
     } else {
-        for (int j = std::max(np2, 1); j <= np5 - 1; ++j) side(j, yhigh);
+        for (int j = std::max(upper_lip, 1); j <= lower_lip - 1; ++j) side(j, yhigh);
     }
-    for (int j = std::max(np5, 1); j <= np1 - 1; ++j) side(j, ylow);
-    rib_segment(s, x0, y0, C.u(np1), C.v(np1), P.u(np1), P.v(np1), 5);
+    for (int j = std::max(lower_lip, 1); j <= last_point - 1; ++j) side(j, ylow);
+    rib_segment(s, x0, y0, C.u(last_point), C.v(last_point), P.u(last_point), P.v(last_point), 5);
 }
 
 }  // namespace zcp

@@ -10,10 +10,10 @@ namespace {
 template <class Rod>
 void for_each_rod(const Design& d, int i, Rod&& rod) {
     for (int type = 1; type <= 2; ++type) {
-        for (int c = 1; c <= d.njsets; ++c) {
-            if (d.jset(c, 2) != type) continue;
-            for (int a = 1; a <= d.jset(c, 3); ++a)
-                if (d.jgroup(c, a, 2) <= i && i <= d.jgroup(c, a, 3)) rod(type, c, a);
+        for (int c = 1; c <= d.rod_set_count; ++c) {
+            if (d.rod_sets(c, 2) != type) continue;
+            for (int a = 1; a <= d.rod_sets(c, 3); ++a)
+                if (d.rod_groups(c, a, 2) <= i && i <= d.rod_groups(c, a, 3)) rod(type, c, a);
         }
     }
 }
@@ -32,24 +32,25 @@ struct RodHandOver {
 void hand_over(const Design& d, RodHandOver& t, int type, int c, int a) {
     if (type == 1) {
         for (int f = 1; f <= 4; ++f) {
-            t.rodup(a, f) = d.xextraa(c, a, f);
-            t.rodlo(a, f) = d.xintraa(c, a, f);
-            t.rodw(a, f) = d.sjoo(c, a, f);
+            t.rodup(a, f) = d.rod_extrados_part(c, a, f);
+            t.rodlo(a, f) = d.rod_intrados_part(c, a, f);
+            t.rodw(a, f) = d.rod_pocket_widths(c, a, f);
         }
     } else {
-        for (int f = 1; f <= 4; ++f) t.rodw2(a, f) = d.sjoo(c, a, f);
+        for (int f = 1; f <= 4; ++f) t.rodw2(a, f) = d.rod_pocket_widths(c, a, f);
     }
 }
 
 }  // namespace
 
 // Nylon rods and nose mylar of rib i from its box 1-2 origin (x0, y0). For every rod set c and
-// group a whose rib range holds i, type-1 sets first, then type-2 sets: copies the group's
-// values into the rib's own hand-over tables (rodup, rodlo, rodw for type 1; rodw2 for type 2),
-// sets rodgroup(i) = a, builds the rod (joncs; joncs2 with 41 points, into row i of xjonc and
-// xjonc2), draws it with its pocket (pjoncs, pjoncs2) and records joncf(i, c, a, 2) =
-// rodlength(i). A rod that cannot be formed on this rib is recorded with length 0. Then the nose
-// mylar when mylargroup(i) is not 0. Writes nothing of the design outside rib i's rows.
+// group a whose rib range holds i, type-1 sets first, then type-2 sets: copies the group's values
+// into the rib's own hand-over tables (rodup, rodlo, rodw for type 1; rodw2 for type 2), sets
+// rodgroup(i) = a, builds the rod (contour_rod_line; arc_rod_line with 41 points, into row i of
+// contour_rod_pts and arc_rod_pts), draws it with its pocket (draw_contour_rod_pocket,
+// draw_arc_rod_pocket) and records rod_lengths(i, c, a, 2) = rodlength(i). A rod that cannot be
+// formed on this rib is recorded with length 0. Then the nose mylar when mylargroup(i) is not 0.
+// Writes nothing of the design outside rib i's rows.
 void draw_rib_rods(Design& d, Sheet& s, int i, double x0, double y0) {
     RodHandOver t;
     for_each_rod(d, i, [&](int type, int c, int a) {
@@ -58,17 +59,17 @@ void draw_rib_rods(Design& d, Sheet& s, int i, double x0, double y0) {
         hand_over(d, t, type, c, a);
         if (type == 1) {
             int n = 0;
-            joncs(i, d.u, d.v, d.rib, t.rodlo, t.rodup, d.xjonc, n, d.wingtype, d.airpts);
-            pjoncs(s, d.markstypes, i, d.xjonc, n, t.rodw, x0, y0, d.rib, d.sheetscale);
+            contour_rod_line(i, d.u, d.v, d.rib, t.rodlo, t.rodup, d.contour_rod_pts, n, d.wingtype, d.airpts);
+            draw_contour_rod_pocket(s, d.markstypes, i, d.contour_rod_pts, n, t.rodw, x0, y0, d.rib, d.sheetscale);
         } else {
             const int n = 41;
-            joncs2(i, d.rib, d.x21, d.xjonc2, n, c, a);
-            pjoncs2(s, d.markstypes, i, d.xjonc2, n, t.rodw2, x0, y0, d.rib, d.sheetscale);
+            arc_rod_line(i, d.rib, d.arc_rod_ends, d.arc_rod_pts, n, c, a);
+            draw_arc_rod_pocket(s, d.markstypes, i, d.arc_rod_pts, n, t.rodw2, x0, y0, d.rib, d.sheetscale);
         }
-        d.joncf(i, c, a, 2) = d.rib(i, rodlength);
+        d.rod_lengths(i, c, a, 2) = d.rib(i, rodlength);
     });
     if (d.rib(i, mylargroup) != 0.0)
-        mylars(s, d.markstypes, i, d.u, d.v, x0, y0, d.rib, d.mydef, d.airpts, d.sheetscale, d.wingtype);
+        draw_nose_mylar(s, d.markstypes, i, d.u, d.v, x0, y0, d.rib, d.mylar_defs, d.airpts, d.sheetscale, d.wingtype);
 }
 
 }  // namespace zcp

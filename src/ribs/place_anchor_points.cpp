@@ -7,11 +7,12 @@ namespace zcp {
 // brakepct, inletstart, inletend. For rows i = 0..nhalfribs and k = 1..6 (rows A to E, brake) with
 // x = rib(i, 15 + k) chord / 100:
 //  - anchor2d point k = (x, y on the segment j..j+1), over the segments from the upper inlet lip
-//    (j >= np2) on whose x range x lies, compared in single precision; the last one wins;
-//  - janchup(i, k) = the lowest j (np2..2) with u(j) <= x <= u(j-1) (an extrados segment);
-//  - janchlo(i, k) = the last j (1..np1-1) with u(j) <= x <= u(j+1).
+//    (j >= upper_lip) on whose x range x lies, compared in single precision; the last one wins;
+//  - anchor_seg_upper(i, k) = the lowest j (upper_lip..2) with u(j) <= x <= u(j-1) (an extrados
+//    segment);
+//  - anchor_seg_lower(i, k) = the last j (1..last_point-1) with u(j) <= x <= u(j+1).
 // For ribs 1..nhalfribs and k = 7, 8, anchor2d point k = the inlet start and end at
-// x = inletstart, inletend of the chord, over the segments from j >= np2 - 1, compared in double
+// x = inletstart, inletend of the chord, over the segments from j >= upper_lip - 1, compared in double
 // precision. A point or index found on no segment keeps its previous value.
 // Each row's points and indices come from that row alone, so the rows run on several cores.
 void place_anchor_points(Design& d) {
@@ -24,30 +25,30 @@ void place_anchor_points(Design& d) {
         d.v(i, k, anchor2d) = m * x + c;
     };
     compute_in_parallel(0, d.nhalfribs, [&d, &on_segment](int i) {
-        const int np1 = d.airpts(i, 1);
-        const int np2 = d.airpts(i, 2);
+        const int last_point = d.airpts(i, 1);
+        const int upper_lip = d.airpts(i, 2);
         auto pu = [&](int j) { return d.u(i, j, ribcontour); };
         for (int k = 1; k <= 6; ++k) {
             const double x = d.rib(i, 15 + k) * d.rib(i, chord) / 100.0;
             const float xf = static_cast<float>(x);
             int jseg = 0;
-            for (int j = 1; j <= np1 - 1; ++j)
-                if (j >= np2 && static_cast<float>(pu(j)) <= xf && xf <= static_cast<float>(pu(j + 1))) jseg = j;
+            for (int j = 1; j <= last_point - 1; ++j)
+                if (j >= upper_lip && static_cast<float>(pu(j)) <= xf && xf <= static_cast<float>(pu(j + 1))) jseg = j;
             if (jseg != 0) on_segment(i, k, jseg, x);
-            for (int j = np2; j >= 2; --j)
-                if (pu(j) <= x && x <= pu(j - 1)) d.janchup(i, k) = j;
-            for (int j = 1; j <= np1 - 1; ++j)
-                if (pu(j) <= x && x <= pu(j + 1)) d.janchlo(i, k) = j;
+            for (int j = upper_lip; j >= 2; --j)
+                if (pu(j) <= x && x <= pu(j - 1)) d.anchor_seg_upper(i, k) = j;
+            for (int j = 1; j <= last_point - 1; ++j)
+                if (pu(j) <= x && x <= pu(j + 1)) d.anchor_seg_lower(i, k) = j;
         }
     });
     compute_in_parallel(1, d.nhalfribs, [&d, &on_segment](int i) {
-        const int np1 = d.airpts(i, 1);
-        const int np2 = d.airpts(i, 2);
+        const int last_point = d.airpts(i, 1);
+        const int upper_lip = d.airpts(i, 2);
         for (int k = 7; k <= 8; ++k) {
             const double x = d.rib(i, k + 4) * d.rib(i, chord) / 100.0;
             int jseg = 0;
-            for (int j = 1; j <= np1 - 1; ++j)
-                if (j >= np2 - 1 && d.u(i, j, ribcontour) <= x && x <= d.u(i, j + 1, ribcontour)) jseg = j;
+            for (int j = 1; j <= last_point - 1; ++j)
+                if (j >= upper_lip - 1 && d.u(i, j, ribcontour) <= x && x <= d.u(i, j + 1, ribcontour)) jseg = j;
             if (jseg != 0) on_segment(i, k, jseg, x);
         }
     });

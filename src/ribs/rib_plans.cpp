@@ -9,9 +9,9 @@ namespace zcp {
 // drawing loop over ribs 1..nhalfribs, each at its place in the rib grid: the rib numbers (boxes
 // 1-2, 2-2, 1-4), the mini-rib of the cell on the rib's inner side, the outline (boxes 1-2 and
 // 2-2), the holes (box 1-2, colour 3), the rods and the nose mylar. Second loop: box 1-4 proper
-// (cut line, closures, holes). Writes minilenext, minilenint, mribjup, mribjlo, the "pc"
-// straight-bottom points of ribcut and the rods (rodgroup, rodlength, xjonc, xjonc2, joncf). A rib
-// without points draws nothing.
+// (cut line, closures, holes). Writes minilenext, minilenint, minirib_end_upper, minirib_end_lower,
+// the "pc" straight-bottom points of ribcut and the rods (rodgroup, rodlength, contour_rod_pts,
+// arc_rod_pts, rod_lengths). A rib without points draws nothing.
 //
 // Each rib writes only its own rows and reads no row another rib of the same loop writes (its rods
 // go through hand-over tables of its own), so the ribs are drawn on several cores.

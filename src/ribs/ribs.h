@@ -45,25 +45,26 @@ inline void rib_segment(Sheet& s, double x0, double y0, double xa, double ya, do
     line(s, x0 + xa, y0 - ya, x0 + xb, y0 - yb, icolor);
 }
 
-// The rib number i three times: box 1-2, box 2-2 and box 1-4 (text height typm3 of mkribnum).
+// The rib number i three times: box 1-2, box 2-2 and box 1-4 (text height plotter_extra of mkribnum).
 void draw_rib_numbers(const Design& d, Sheet& s, int i, const RibSlot& slot);
 
 // The mini-rib of cell i-1, built on the contour of rib i-1 and drawn half a grid row above rib i
-// in boxes 1-2 and 1-4, when minirib(i) > 1, minirib(i) != 100 and the wing is not "ss". Writes
-// rib columns minilenext and minilenint and mribjup(i), mribjlo(i) of rib i; draws nothing and
-// writes nothing when either end finds no contour segment. Returns whether it was drawn.
+// in boxes 1-2 and 1-4, when minirib(i) > 1, minirib(i) != 100 and the wing is not "ss". Writes rib
+// columns minilenext and minilenint and minirib_end_upper(i), minirib_end_lower(i) of rib i; draws
+// nothing and writes nothing when either end finds no contour segment. Returns whether it was
+// drawn.
 bool draw_minirib(Design& d, Sheet& s, int i, const RibSlot& slot);
 
 // The outline of rib i: sewing line (colour 1), cut line (colour 3) and connectors (colour 5) in
 // box 1-2 and the washin view in box 2-2; for "pc" the straight bottom across the inlet.
 void draw_rib_outline(const Design& d, Sheet& s, int i, const RibSlot& slot);
 
-// "pc" straight bottom of rib i: the cut edge parallel to the lip chord P(np2)-P(np5) at the seam
-// allowance, met by the neighbouring cut segments. pc_straight_bottom stores the four corner
-// points np2+1, np2+2, np5-2, np5-1 into ribcut (only those that lie strictly between the lips);
-// draw_pc_straight_bottom draws the straight cut edge and its corner joins in colour 3 from the
-// origin (x0, y0) when thickpct(i) != 0. Neither reads a cut point that storing changes, so the
-// drawing is the same before or after the store.
+// "pc" straight bottom of rib i: the cut edge parallel to the lip chord P(upper_lip)-P(lower_lip)
+// at the seam allowance, met by the neighbouring cut segments. pc_straight_bottom stores the four
+// corner points upper_lip+1, upper_lip+2, lower_lip-2, lower_lip-1 into ribcut (only those that lie
+// strictly between the lips); draw_pc_straight_bottom draws the straight cut edge and its corner
+// joins in colour 3 from the origin (x0, y0) when thickpct(i) != 0. Neither reads a cut point that
+// storing changes, so the drawing is the same before or after the store.
 void pc_straight_bottom(Design& d, int i);
 void draw_pc_straight_bottom(const Design& d, Sheet& s, int i, double x0, double y0);
 
@@ -79,15 +80,15 @@ bool triangular_hole_points(double px, double py, double a, double b, double r, 
 
 // Nylon rods (type-1 sets, then type-2 sets) of every group that holds rib i, and its nose mylar,
 // from the rib's box 1-2 origin. Works with hand-over tables of its own; writes rodgroup(i),
-// rodlength(i), row i of xjonc and xjonc2 and joncf(i, set, group, 2), so ribs can be drawn at the
-// same time.
+// rodlength(i), row i of contour_rod_pts and arc_rod_pts and rod_lengths(i, set, group, 2), so ribs
+// can be drawn at the same time.
 void draw_rib_rods(Design& d, Sheet& s, int i, double x0, double y0);
 
 // Box 1-4 proper for rib i: dot-code number, cut outline, trailing-edge closures, holes (colour 1).
 void draw_rib_cut_copy(const Design& d, Sheet& s, int i, double x0, double y0);
 
-// The anchors k = 1..6 of rows 0..nhalfribs and the inlet ends (points 7, 8) of ribs
-// 1..nhalfribs on the contour: anchor2d points and janchup, janchlo, each row from its own
+// The anchors k = 1..6 of rows 0..nhalfribs and the inlet ends (points 7, 8) of ribs 1..nhalfribs
+// on the contour: anchor2d points and anchor_seg_upper, anchor_seg_lower, each row from its own
 // contour.
 void place_anchor_points(Design& d);
 
@@ -96,8 +97,8 @@ void place_anchor_points(Design& d);
 void draw_anchor_marks(const Design& d, Sheet& s, int i, const RibSlot& slot);
 
 // Equidistant marks of rib i: the trailing-edge mark, then every markdist along the extrados and
-// (for "ds" and "pc") the intrados from the trailing edge, at most 60 per surface. pointg sets
-// marksize (that of a rib with points).
+// (for "ds" and "pc") the intrados from the trailing edge, at most 60 per surface.
+// draw_plotter_mark sets marksize (that of a rib with points).
 void draw_equidistant_marks(const Design& d, Sheet& s, int i, const RibSlot& slot, double& marksize);
 
 }  // namespace zcp

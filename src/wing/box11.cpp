@@ -24,12 +24,12 @@ void line_and_mirror(Sheet& s, double x1, double y1, double x2, double y2, int i
 void draw_box11(Design& d, Sheet& s) {
     const Table2<double>& r = d.rib;
     const int m = d.nhalfribs;
-    const double numh = d.markstypes.typm3(mkribnum);
+    const double numh = d.markstypes.plotter_extra(mkribnum);
 
     for (int h = 1; h <= m; ++h) {
         line_and_mirror(s, r(h, planx), r(h, planyle), r(h, planx), r(h, planyte), 5);
-        itxt(s, r(h, planx) - 110.0 * (numh / 10.0), r(h, planyle) - 15.0, numh, 0.0, h, 7);
-        itxt(s, -r(h, planx) - 110.0 * (numh / 10.0), r(h, planyle) - 15.0, numh, 0.0, h, 7);
+        draw_int_text(s, r(h, planx) - 110.0 * (numh / 10.0), r(h, planyle) - 15.0, numh, 0.0, h, 7);
+        draw_int_text(s, -r(h, planx) - 110.0 * (numh / 10.0), r(h, planyle) - 15.0, numh, 0.0, h, 7);
     }
 
     // Leading edge (colour 1), then trailing edge (colour 3): the centre segment, then rib to rib.

@@ -12,7 +12,7 @@ void draw_box11_colour_marks(const Design& d, Sheet& s) {
     for (int o = 1; o <= d.ncolext; ++o) {
         const int k = d.colextrib(o);
         for (int t = 1; t <= d.colextn(o); ++t) {
-            const double p = f32(100.0 - d.xpc1e(o, t));
+            const double p = f32(100.0 - d.colext_pct(o, t));
             const double y = p * r(k, chord) / 100.0 + r(k, planyle);
             line(s, r(k, planx) - 2.0, y, r(k, planx) + 2.0, y, 4);
         }
@@ -21,7 +21,7 @@ void draw_box11_colour_marks(const Design& d, Sheet& s) {
     for (int o = 1; o <= d.ncolint; ++o) {
         const int k = d.colintrib(o);
         for (int t = 1; t <= d.colintn(o); ++t) {
-            const double p = f32(100.0 - d.xpc1i(o, t));
+            const double p = f32(100.0 - d.colint_pct(o, t));
             const double y = p * r(k, chord) / 100.0 + r(k, planyle);
             line(s, -r(k, planx) - 2.0, y, 2.0 - r(k, planx), y, 7);
         }

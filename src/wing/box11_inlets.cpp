@@ -46,7 +46,7 @@ void draw_box11_inlets(const Design& d, Sheet& s) {
         }
     } else if (d.ventmode == 0) {
         const double s1 = r(1, inletstart), e1 = r(1, inletend);
-        const bool centre_open = static_cast<float>(d.xrib1) >= 0.01f && r(1, inletopen) == 1.0;
+        const bool centre_open = static_cast<float>(d.rib1_planx_f32) >= 0.01f && r(1, inletopen) == 1.0;
         if (centre_open) inlet_line(d, s, 1, s1, s1, 6);
         for (int h = 2; h <= m; ++h) {
             if (r(h, inletopen) == 1.0) inlet_line(d, s, h, s1, s1, 6);

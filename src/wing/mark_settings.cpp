@@ -14,12 +14,12 @@ void set_text_heights(Design& d) {
 // into cm in place.
 void adjust_mark_settings(Design& d) {
     MarkTypes& mt = d.markstypes;
-    d.lipmark = mt.typm4(mkinlet);
-    d.anchmark = mt.typm4(mkanchor);
-    if (mt.typm4(mkpoints) == 1 || mt.typm4(mkpoints) == 2) d.markinset = mt.typm6(mkpoints) / 10.0;
-    if (mt.typm4(mkanchor) <= 3) {
-        mt.typm5(mkanchor) = mt.typm5(mkanchor) / 10.0;
-        mt.typm6(mkanchor) = mt.typm6(mkanchor) / 10.0;
+    d.lipmark = mt.table_style(mkinlet);
+    d.anchmark = mt.table_style(mkanchor);
+    if (mt.table_style(mkpoints) == 1 || mt.table_style(mkpoints) == 2) d.markinset = mt.table_extra(mkpoints) / 10.0;
+    if (mt.table_style(mkanchor) <= 3) {
+        mt.table_size(mkanchor) = mt.table_size(mkanchor) / 10.0;
+        mt.table_extra(mkanchor) = mt.table_extra(mkanchor) / 10.0;
     }
 }
 

@@ -16,8 +16,8 @@ namespace {
 using Drawer = void (*)(Sheet&, int, const Table3<double>&, const Table3<double>&, int, double, double);
 
 struct Piece {
-    Table3<double> x{"xcv", {0, 0, 0}, {100, 500, 25}};
-    Table3<double> y{"ycv", {0, 0, 0}, {100, 500, 25}};
+    Table3<double> x{"piece_u", {0, 0, 0}, {100, 500, 25}};
+    Table3<double> y{"piece_v", {0, 0, 0}, {100, 500, 25}};
     Piece() {
         for (int layer : {9, 10, 11, 12, 14, 15, 24, 25})
             for (int k = 1; k <= 500; ++k) {
@@ -69,27 +69,27 @@ TEST(FixedOutlines, EveryLineInOrderForThreePoints) {
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {"dpanelc", dpanelc,
+        {"draw_outline_closed_both", draw_outline_closed_both,
          cat(edges(kFull, 3),
              {"11.3-9.3:3",   "10.3-12.3:3",  "11.1-9.1:3",   "10.1-12.1:3",  "10.1-15.1:3",
               "10.3-15.3:3",  "9.1-14.1:3",   "9.3-14.3:3",   "14.1-15.1:3",  "14.3-15.3:3",
               "14.1-24.1:3",  "11.1-24.1:3",  "15.1-25.1:3",  "12.1-25.1:3",  "14.3-24.3:3",
               "11.3-24.3:3",  "15.3-25.3:3",  "12.3-25.3:3",  "9.1-10.1:1",   "9.3-10.3:1"})},
-        {"dpanelc1", dpanelc1,
+        {"draw_outline_closed_last", draw_outline_closed_last,
          cat(edges(kFull, 3), {"11.3-9.3:3", "10.3-12.3:3", "10.3-15.3:3", "9.3-14.3:3", "14.3-15.3:3",
                                "14.3-24.3:3", "11.3-24.3:3", "15.3-25.3:3", "12.3-25.3:3", "9.1-10.1:1",
                                "9.3-10.3:1"})},
-        {"dpanelc2", dpanelc2,
+        {"draw_outline_closed_first", draw_outline_closed_first,
          cat(edges(kFull, 3), {"11.1-9.1:3", "10.1-12.1:3", "10.1-15.1:3", "9.1-14.1:3", "14.1-15.1:3",
                                "14.1-24.1:3", "11.1-24.1:3", "15.1-25.1:3", "12.1-25.1:3", "9.1-10.1:1"})},
-        {"dpanelcm2", dpanelcm2, cat(edges({{10, 1}, {12, 3}}, 3), {"10.1-12.1:3"})},
-        {"dpanelcm3", dpanelcm3, cat(edges({{9, 1}, {11, 3}}, 3), {"11.1-9.1:3"})},
-        {"dpanelb", dpanelb,
+        {"draw_right_edges", draw_right_edges, cat(edges({{10, 1}, {12, 3}}, 3), {"10.1-12.1:3"})},
+        {"draw_left_edges", draw_left_edges, cat(edges({{9, 1}, {11, 3}}, 3), {"11.1-9.1:3"})},
+        {"draw_cut_closed_both", draw_cut_closed_both,
          cat(edges(kCut, 3), {"14.1-24.1:3", "11.1-24.1:3", "15.1-25.1:3", "12.1-25.1:3", "14.3-24.3:3",
                               "11.3-24.3:3", "15.3-25.3:3", "12.3-25.3:3", "14.1-15.1:3", "14.3-15.3:3"})},
-        {"dpanelb1", dpanelb1,
+        {"draw_cut_closed_last", draw_cut_closed_last,
          cat(edges(kCut, 3), {"14.3-15.3:3", "14.3-24.3:3", "11.3-24.3:3", "15.3-25.3:3", "12.3-25.3:3"})},
-        {"dpanelb2", dpanelb2,
+        {"draw_cut_closed_first", draw_cut_closed_first,
          cat(edges(kCut, 3), {"14.1-15.1:3", "14.1-24.1:3", "11.1-24.1:3", "15.1-25.1:3", "12.1-25.1:3"})},
     };
     for (const Case& c : cases) EXPECT_EQ(drawn(c.f, p, 3), c.want) << c.name;
@@ -105,10 +105,10 @@ TEST(FixedOutlines, LineCountsAtTheLimits) {
         int n2, n1, n0, n501;
     };
     const Case cases[] = {
-        {"dpanelc", dpanelc, 24, 20, 0, 0},    {"dpanelc1", dpanelc1, 15, 11, 0, 0},
-        {"dpanelc2", dpanelc2, 14, 10, 10, 0}, {"dpanelcm2", dpanelcm2, 3, 1, 1, 0},
-        {"dpanelcm3", dpanelcm3, 3, 1, 1, 0},  {"dpanelb", dpanelb, 12, 10, 0, 0},
-        {"dpanelb1", dpanelb1, 7, 5, 0, 0},    {"dpanelb2", dpanelb2, 7, 5, 5, 0},
+        {"draw_outline_closed_both", draw_outline_closed_both, 24, 20, 0, 0},    {"draw_outline_closed_last", draw_outline_closed_last, 15, 11, 0, 0},
+        {"draw_outline_closed_first", draw_outline_closed_first, 14, 10, 10, 0}, {"draw_right_edges", draw_right_edges, 3, 1, 1, 0},
+        {"draw_left_edges", draw_left_edges, 3, 1, 1, 0},  {"draw_cut_closed_both", draw_cut_closed_both, 12, 10, 0, 0},
+        {"draw_cut_closed_last", draw_cut_closed_last, 7, 5, 0, 0},    {"draw_cut_closed_first", draw_cut_closed_first, 7, 5, 5, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(drawn(c.f, p, 2).size(), static_cast<std::size_t>(c.n2)) << c.name;
@@ -116,8 +116,9 @@ TEST(FixedOutlines, LineCountsAtTheLimits) {
         EXPECT_EQ(drawn(c.f, p, 0).size(), static_cast<std::size_t>(c.n0)) << c.name;
         EXPECT_EQ(drawn(c.f, p, 501).size(), static_cast<std::size_t>(c.n501)) << c.name;
     }
-    // With one point dpanelb writes the four band corner lines twice, then the band line twice.
-    const auto b = drawn(dpanelb, p, 1);
+    // With one point draw_cut_closed_both writes the four band corner lines twice, then the band
+    // line twice.
+    const auto b = drawn(draw_cut_closed_both, p, 1);
     EXPECT_EQ(b[0], b[4]);
     EXPECT_EQ(b[8], "14.1-15.1:3");
     EXPECT_EQ(b[9], b[8]);

@@ -38,41 +38,41 @@ TEST(DxfReadBack, EveryRecordKindIsReadByEzdxf) {
         MarkTypes mt;
         Sheet s(sheet_path);
         Model3d m(model_path);
-        dxfinit(s);
-        dxfinit(m);
+        write_dxf_header(s);
+        write_dxf_header(m);
         line(s, 10, 20, 30, 40, 7);                      // LINE 1
-        txt(s, 100, 250, 12, 0, "1-2 RIBS", 7);           // TEXT 1
-        itxt(s, 100, 260, 5, 0, 12, 7);                   // TEXT 2
-        itxt2(s, 100, 270, 5, 90, 7, 7);                  // TEXT 3
-        mt.typm4(mkpoints) = 1;
+        draw_text(s, 100, 250, 12, 0, "1-2 RIBS", 7);   // TEXT 1
+        draw_int_text(s, 100, 260, 5, 0, 12, 7);        // TEXT 2
+        draw_two_digit_text(s, 100, 270, 5, 90, 7, 7);  // TEXT 3
+        mt.table_style(mkpoints) = 1;
         point(s, mt, 12.5, 3.25, 7);                      // POINT 1
-        mt.typm4(mkpoints) = 2;
-        mt.typm5(mkpoints) = 5;
+        mt.table_style(mkpoints) = 2;
+        mt.table_size(mkpoints) = 5;
         point(s, mt, 12.5, 3.25, 7);                      // CIRCLE 1
-        double rmark = 0;
-        mt.typm1(mkpoints) = 2;
-        mt.typm2(mkpoints) = 4;
-        pointg(s, mt, 20, 20, rmark, 1);                  // CIRCLE 2
-        mt.typm1(mkpoints) = 1;
-        pointg(s, mt, 30, 20, rmark, 1);                  // LINE 2-11
-        mtriangle(s, 0, 0, 1, 0, 30);                     // LINE 12-14
-        ellipse(s, 10, 20, 2, 1, 0.3, 1);                 // LINE 15-53
-        segment101(s, 10, 20, 40, 50, 3);                 // LINE 54-55
-        linevent(s, 10, 20, 30, 40, 3);                   // LINE 56
-        mt.typm4(mkpoints) = 1;
-        romano(s, mt, 27, 50, 50, 0, 1, 7);               // POINT 2-14
-        poinc(s, 1, 2, 1.5, "holes", 3);                  // CIRCLE 3
-        circle(s, 1, 2, 2.5, "holes", 3);                 // CIRCLE 4
-        poinl(s, 1, 2, "marks", 5);                       // POINT 15
+        double mark_radius = 0;
+        mt.plotter_style(mkpoints) = 2;
+        mt.plotter_size(mkpoints) = 4;
+        draw_plotter_mark(s, mt, 20, 20, mark_radius, 1);                  // CIRCLE 2
+        mt.plotter_style(mkpoints) = 1;
+        draw_plotter_mark(s, mt, 30, 20, mark_radius, 1);  // LINE 2-11
+        draw_triangle_mark(s, 0, 0, 1, 0, 30);             // LINE 12-14
+        ellipse(s, 10, 20, 2, 1, 0.3, 1);                  // LINE 15-53
+        draw_dashed_segment(s, 10, 20, 40, 50, 3);         // LINE 54-55
+        draw_vent_line(s, 10, 20, 30, 40, 3);              // LINE 56
+        mt.table_style(mkpoints) = 1;
+        draw_dot_number(s, mt, 27, 50, 50, 0, 1, 7);  // POINT 2-14
+        draw_layer_circle(s, 1, 2, 1.5, "holes", 3);  // CIRCLE 3
+        circle(s, 1, 2, 2.5, "holes", 3);             // CIRCLE 4
+        draw_layer_point(s, 1, 2, "marks", 5);        // POINT 15
         Table1<double> xv{"xv", {1}, {4}}, yv{"yv", {1}, {4}};
         for (int k = 1; k <= 4; ++k) xv(k) = k, yv(k) = k * k;
-        poly2d(s, xv, yv, 4, 2);                          // POLYLINE 1 with 4 vertices
-        dxfend(s);
+        draw_polyline(s, xv, yv, 4, 2);                          // POLYLINE 1 with 4 vertices
+        write_dxf_trailer(s);
         line3d(m, 0, 0, 0, 1.5, -2.25, 3, 12);
         line3d(m, -1.5, -2.25, 3, 0, 0, 0, 12);
         // Coordinates at and beyond the edges of F8.3: the wider fields read as numbers.
         line3d(m, -1000, 9999.999, 10000, -999.999, -12345.678, 123456.5, 1);
-        dxfend(m);
+        write_dxf_trailer(m);
     }
     EXPECT_EQ(read_with_ezdxf(sheet_path, "LINE=56 TEXT=3 POINT=15 CIRCLE=4 POLYLINE=1 VERTEX=4"), 0);
     EXPECT_EQ(read_with_ezdxf(model_path, "LINE=3"), 0);

@@ -16,19 +16,19 @@ using test::parse_entities;
 using test::split_lines;
 
 // Mark rows for the tests: mkpoints with the given plotter and cutting-table styles and sizes,
-// mkroman with start fraction, inset (mm) and pitch (mm).
+// mk_panel_number with start fraction, inset (mm) and pitch (mm).
 struct Marks {
     MarkTypes mt;
-    Marks(int typm1, double typm2, int typm4, double typm5) {
-        mt.typm1(mkpoints) = typm1;
-        mt.typm2(mkpoints) = typm2;
-        mt.typm4(mkpoints) = typm4;
-        mt.typm5(mkpoints) = typm5;
+    Marks(int plotter_style, double plotter_size, int table_style, double table_size) {
+        mt.plotter_style(mkpoints) = plotter_style;
+        mt.plotter_size(mkpoints) = plotter_size;
+        mt.table_style(mkpoints) = table_style;
+        mt.table_size(mkpoints) = table_size;
     }
     Marks& roman(double fraction, double inset_mm, double pitch_mm) {
-        mt.typm2(mkroman) = fraction;
-        mt.typm3(mkroman) = inset_mm;
-        mt.typm6(mkroman) = pitch_mm;
+        mt.plotter_size(mk_panel_number) = fraction;
+        mt.plotter_extra(mk_panel_number) = inset_mm;
+        mt.table_extra(mk_panel_number) = pitch_mm;
         return *this;
     }
 };
@@ -40,12 +40,12 @@ std::vector<std::pair<double, double>> dots(const Sheet& s) {
     return out;
 }
 
-TEST(DxfPointg, CrossInOctagonWithSinglePrecisionCorners) {
+TEST(DxfDrawPlotterMark, CrossInOctagonWithSinglePrecisionCorners) {
     Marks m(1, 1e6, 0, 0);  // r = 100000.0015: large enough to show the single-precision corners
     Sheet s;
-    double rmark = -1;
-    pointg(s, m.mt, 0, 0, rmark, 4);
-    EXPECT_EQ(rmark, static_cast<double>(0.1f) * 1e6);
+    double mark_radius = -1;
+    draw_plotter_mark(s, m.mt, 0, 0, mark_radius, 4);
+    EXPECT_EQ(mark_radius, static_cast<double>(0.1f) * 1e6);
     const auto e = parse_entities(s.str());
     ASSERT_EQ(e.size(), 10u);
     for (const auto& rec : e) {
@@ -71,7 +71,7 @@ TEST(DxfPointg, CrossInOctagonWithSinglePrecisionCorners) {
     EXPECT_EQ(*e[9].value(21), *e[2].value(20));
 }
 
-TEST(DxfPointg, RadiusIsWrittenBackWhateverTheStyle) {
+TEST(DxfDrawPlotterMark, RadiusIsWrittenBackWhateverTheStyle) {
     struct Case {
         int style;
         double size;
@@ -81,19 +81,19 @@ TEST(DxfPointg, RadiusIsWrittenBackWhateverTheStyle) {
     for (const auto& c : cases) {
         Marks m(c.style, c.size, 1, 9);
         Sheet s;
-        double rmark = 123.0;
-        pointg(s, m.mt, 10, 20, rmark, 1);
-        EXPECT_EQ(rmark, static_cast<double>(0.1f) * c.size) << c.style;
+        double mark_radius = 123.0;
+        draw_plotter_mark(s, m.mt, 10, 20, mark_radius, 1);
+        EXPECT_EQ(mark_radius, static_cast<double>(0.1f) * c.size) << c.style;
         const auto e = parse_entities(s.str());
         ASSERT_EQ(e.size(), c.records) << c.style;
         if (!e.empty()) {
             EXPECT_EQ(e[0].name, c.first);
         }
     }
-    Marks m(2, 5, 2, 2.5);  // both marks of one point as circles: radii 0.1 typm2 and 0.1 typm5
+    Marks m(2, 5, 2, 2.5);  // both marks of one point as circles: radii 0.1 plotter_size and 0.1 table_size
     Sheet s;
-    double rmark = 0;
-    pointg(s, m.mt, 10, 0, rmark, 1);
+    double mark_radius = 0;
+    draw_plotter_mark(s, m.mt, 10, 0, mark_radius, 1);
     point(s, m.mt, 10 + 2520, 0, 7);
     const auto l = split_lines(s.str());
     EXPECT_EQ(l[2], "mcircles");
@@ -103,7 +103,7 @@ TEST(DxfPointg, RadiusIsWrittenBackWhateverTheStyle) {
     EXPECT_EQ(l[14 + 10], "       0.250");
 }
 
-TEST(DxfRomano, DotLayouts) {
+TEST(DxfDrawDotNumber, DotLayouts) {
     struct Case {
         int n;
         std::vector<std::pair<double, double>> want;  // (along, across) in pitches
@@ -124,7 +124,7 @@ TEST(DxfRomano, DotLayouts) {
     Marks m(0, 0, 1, 0);
     for (const auto& c : cases) {
         Sheet s;
-        romano(s, m.mt, c.n, 100, 200, 0.0, 2.0, 7);
+        draw_dot_number(s, m.mt, c.n, 100, 200, 0.0, 2.0, 7);
         const auto got = dots(s);
         ASSERT_EQ(got.size(), c.want.size()) << c.n;
         for (std::size_t k = 0; k < got.size(); ++k) {
@@ -134,11 +134,11 @@ TEST(DxfRomano, DotLayouts) {
     }
 }
 
-TEST(DxfRomano, TurnedRowAndDotStyle) {
+TEST(DxfDrawDotNumber, TurnedRowAndDotStyle) {
     // Reading up the drawing (a = pi/2): along moves -y on the sheet, across moves +x.
     Marks m(0, 0, 2, 3);
     Sheet s;
-    romano(s, m.mt, 10, 0, 0, 1.5707963267948966, 1.0, 30);
+    draw_dot_number(s, m.mt, 10, 0, 0, 1.5707963267948966, 1.0, 30);
     const auto e = parse_entities(s.str());
     ASSERT_EQ(e.size(), 4u);
     const double want[4][2] = {{0, 0}, {1, 0}, {0, -1}, {1, -1}};
@@ -150,7 +150,7 @@ TEST(DxfRomano, TurnedRowAndDotStyle) {
     }
 }
 
-TEST(DxfRomanop, StartBesideTheSegmentAndTheCopy) {
+TEST(DxfDrawPanelNumber, StartBesideTheSegmentAndTheCopy) {
     struct Case {
         int ipanel, iside;
         double x1, y1, x2, y2, fraction, inset_mm;
@@ -169,7 +169,7 @@ TEST(DxfRomanop, StartBesideTheSegmentAndTheCopy) {
         Marks m(0, 0, 1, 0);
         m.roman(c.fraction, c.inset_mm, 10.0);
         Sheet s;
-        romanop(s, m.mt, c.ipanel, c.iside, c.x1, c.y1, c.x2, c.y2, 1.0, 100, 200, 0.5);
+        draw_panel_number(s, m.mt, c.ipanel, c.iside, c.x1, c.y1, c.x2, c.y2, 1.0, 100, 200, 0.5);
         const auto got = dots(s);
         ASSERT_EQ(got.size(), 2 * c.want.size());
         const std::size_t n = c.want.size();
@@ -182,32 +182,33 @@ TEST(DxfRomanop, StartBesideTheSegmentAndTheCopy) {
     }
 }
 
-// A panel piece whose seam points at `karc` form the chord A-B of the closing arc.
+// A panel piece whose seam points at `arc_point` form the chord A-B of the closing arc.
 struct Piece {
-    Table3<double> xcv{"uf", {0, 1, 1}, {3, 4, 12}};
-    Table3<double> ycv{"vf", {0, 1, 1}, {3, 4, 12}};
-    Piece(int ipanel, int karc, double xa, double ya, double xb, double yb) {
-        xcv(ipanel, karc, seaml) = xa, ycv(ipanel, karc, seaml) = ya;
-        xcv(ipanel, karc, seamr) = xb, ycv(ipanel, karc, seamr) = yb;
+    Table3<double> piece_u{"piece_u", {0, 1, 1}, {3, 4, 12}};
+    Table3<double> piece_v{"piece_v", {0, 1, 1}, {3, 4, 12}};
+    Piece(int ipanel, int arc_point, double xa, double ya, double xb, double yb) {
+        piece_u(ipanel, arc_point, seaml) = xa, piece_v(ipanel, arc_point, seaml) = ya;
+        piece_u(ipanel, arc_point, seamr) = xb, piece_v(ipanel, arc_point, seamr) = yb;
     }
 };
 
-// The stored position (X, Y) of the first dot of each copy drawn by romanoparc at origin (x0, y0).
+// The stored position (X, Y) of the first dot of each copy drawn by draw_arc_panel_number at origin
+// (x0, y0).
 std::vector<std::pair<double, double>> arc_start(const Marks& m, const Piece& p, int idir, double& sag,
-                                                 int iarcside) {
+                                                 int arc_side) {
     Sheet s;
-    romanoparc(s, m.mt, 0, idir, 2, p.xcv, p.ycv, sag, iarcside, 50, 60, 1, 0.5);
+    draw_arc_panel_number(s, m.mt, 0, idir, 2, p.piece_u, p.piece_v, sag, arc_side, 50, 60, 1, 0.5);
     std::vector<std::pair<double, double>> out;
     for (const auto& d : dots(s)) out.emplace_back(d.first - 50, 60 - d.second);
     return out;
 }
 
-TEST(DxfRomanoparc, StartAlongTheArc) {
+TEST(DxfDrawArcPanelNumber, StartAlongTheArc) {
     const Piece p(0, 2, 0, 0, 10, 0);
     struct Case {
         int idir;
         double fraction, sag;
-        int iarcside;
+        int arc_side;
         double x, y, tol;  // expected stored start
     } cases[] = {
         {1, 0.0, 2, 1, 0, 0, 0.006},         // fraction 0: the number starts at A
@@ -221,7 +222,7 @@ TEST(DxfRomanoparc, StartAlongTheArc) {
         Marks m(0, 0, 1, 0);
         m.roman(c.fraction, 0, 10);
         double sag = c.sag;
-        const auto st = arc_start(m, p, c.idir, sag, c.iarcside);
+        const auto st = arc_start(m, p, c.idir, sag, c.arc_side);
         ASSERT_EQ(st.size(), 2u);
         EXPECT_NEAR(st[0].first, c.x, c.tol) << c.idir << " " << c.fraction << " " << c.sag;
         EXPECT_NEAR(st[0].second, c.y, c.tol) << c.idir << " " << c.fraction << " " << c.sag;
@@ -234,7 +235,7 @@ TEST(DxfRomanoparc, StartAlongTheArc) {
     }
 }
 
-TEST(DxfRomanoparc, LastWindowAndInset) {
+TEST(DxfDrawArcPanelNumber, LastWindowAndInset) {
     const Piece p(0, 2, 0, 0, 10, 0);
     Marks m(0, 0, 1, 0);
     m.roman(1.5, 0, 10);  // a share beyond the arc uses the window Q18..Q20
@@ -251,7 +252,7 @@ TEST(DxfRomanoparc, LastWindowAndInset) {
     EXPECT_NEAR(std::hypot(st[0].first, st[0].second), 1.0, 0.01);
 }
 
-TEST(DxfRomanoparc, NearVerticalChordStillEndsOnB) {
+TEST(DxfDrawArcPanelNumber, NearVerticalChordStillEndsOnB) {
     // Within 0.01 of vertical the slope gives no turn; the arc is turned so that it ends on B.
     for (double xb : {0.0, 0.005, -0.005}) {
         const Piece p(0, 2, 0, 0, xb, 10);
@@ -264,7 +265,7 @@ TEST(DxfRomanoparc, NearVerticalChordStillEndsOnB) {
     }
 }
 
-TEST(DxfRomanoparc, HalfCircleStaysOnTheSheet) {
+TEST(DxfDrawArcPanelNumber, HalfCircleStaysOnTheSheet) {
     // With the sagitta equal to half the chord the arc is a half circle; R^2 - h^2 may round to a
     // value just below zero, which must not turn the number's position into NaN.
     Marks m(0, 0, 1, 0);
@@ -278,19 +279,19 @@ TEST(DxfRomanoparc, HalfCircleStaysOnTheSheet) {
     }
 }
 
-TEST(DxfSagittaGuards, RomanoparcTestsTheMagnitudeArc3parcTheSignedValue) {
+TEST(DxfSagittaGuards, DrawArcPanelNumberTestsTheMagnitudeClampArcSagittaTheSignedValue) {
     const Piece p(0, 2, 0, 0, 10, 0);
     Marks m(0, 0, 1, 0);
     struct Case {
-        double in, romanoparc, arc3parc;
+        double in, draw_arc_panel_number, clamp_arc_sagitta;
     } cases[] = {{0.5, 0.5, 0.5},        {1e-6, 1e-6, 1e-6},   {5e-7, 1e-5, 1e-5}, {0.0, 1e-5, 1e-5},
                  {-5e-7, 1e-5, 1e-5},    {-0.5, -0.5, 1e-5},   {-1e-6, -1e-6, 1e-5}};
     for (const auto& c : cases) {
         double a = c.in, b = c.in;
         arc_start(m, p, 1, a, 1);
-        arc3parc(0, 2, p.xcv, p.ycv, b, 1, 0.0, 0.0, 1);
-        EXPECT_EQ(a, c.romanoparc) << c.in;
-        EXPECT_EQ(b, c.arc3parc) << c.in;
+        clamp_arc_sagitta(0, 2, p.piece_u, p.piece_v, b, 1, 0.0, 0.0, 1);
+        EXPECT_EQ(a, c.draw_arc_panel_number) << c.in;
+        EXPECT_EQ(b, c.clamp_arc_sagitta) << c.in;
     }
 }
 

@@ -24,11 +24,11 @@ const std::vector<std::string> kHeader = {
 TEST(DxfFile, HeaderAndTrailerOfAnEmptyStream) {
     Sheet s;
     Model3d m;
-    dxfinit(s);
-    dxfinit(m);
+    write_dxf_header(s);
+    write_dxf_header(m);
     EXPECT_EQ(s.str(), join(kHeader));
     EXPECT_EQ(m.str(), s.str());  // the 3D model carries the same header, extents included
-    dxfend(s);
+    write_dxf_trailer(s);
     auto lines = kHeader;
     lines.insert(lines.end(), {"ENDSEC", "0", "EOF"});
     EXPECT_EQ(s.str(), join(lines));
@@ -107,7 +107,7 @@ TEST(DxfFields, CoordinatesAtTheEdgesOfTheirDescriptors) {
         for (int k : {6, 10, 14}) EXPECT_EQ(l[k], want(v, {8, 3})) << v;
         for (int k : {8, 12, 16}) EXPECT_EQ(l[k], want(-v, {8, 3})) << v;
         Sheet t;
-        txt(t, v, v, v, v, "", 7);
+        draw_text(t, v, v, v, v, "", 7);
         l = split_lines(t.str());
         EXPECT_EQ(l[10], want(v, {12, 2})) << v;
         EXPECT_EQ(l[12], want(-v, {12, 2})) << v;
@@ -133,29 +133,29 @@ TEST(DxfFields, CoordinatesAtTheEdgesOfTheirDescriptors) {
     EXPECT_EQ(m.str(), join({"LINE", "8", "default", "6", "CONTINUOUS", "10", big3, "20", big3, "30", big3, "11",
                              big3, "21", big3, "31", big3, "39", " 0", "62", "-2147483648", " 0"}));
     Sheet t;
-    txt(t, DBL_MAX, -DBL_MAX, DBL_MAX, DBL_MAX, "", INT_MIN);
+    draw_text(t, DBL_MAX, -DBL_MAX, DBL_MAX, DBL_MAX, "", INT_MIN);
     const auto tl = split_lines(t.str());
     ASSERT_EQ(tl.size(), 22u);
     for (int k : {10, 12, 16, 20}) EXPECT_EQ(tl[k], big2);
     EXPECT_EQ(tl[8], "-2147483648");
     Sheet c;
-    poinc(c, DBL_MAX, DBL_MAX, DBL_MAX, "cuts", INT_MIN);
+    draw_layer_circle(c, DBL_MAX, DBL_MAX, DBL_MAX, "cuts", INT_MIN);
     const auto cl = split_lines(c.str());
     EXPECT_EQ(cl[6], big2);
     EXPECT_EQ(cl[8], "-" + big2);
     EXPECT_EQ(cl[10], want(DBL_MAX, {12, 3}));
     EXPECT_EQ(cl[12], "-2147483648");
     Sheet p;
-    poinl(p, DBL_MAX, DBL_MAX, "points", INT_MIN);
+    draw_layer_point(p, DBL_MAX, DBL_MAX, "points", INT_MIN);
     const auto pl = split_lines(p.str());
     EXPECT_EQ(pl[6], big2);
     EXPECT_EQ(pl[8], "-" + big2);
     EXPECT_EQ(pl[12], "-2147483648");
 }
 
-TEST(DxfText, GoldenTxtRecord) {
+TEST(DxfText, GoldenTextRecord) {
     Sheet s;
-    txt(s, 100, 250, 12, 0, "1-2 RIBS", 7);
+    draw_text(s, 100, 250, 12, 0, "1-2 RIBS", 7);
     const std::string title = "1-2 RIBS" + std::string(42, ' ');
     EXPECT_EQ(s.str(), join({"TEXT", "5", "10A38", "8", "0", "6", "CONTINUOUS", "62", "  7", "10", "      100.00",
                              "20", "     -250.00", "30", "        0.00", "40", "       12.00", " 1", title, "50",
@@ -171,7 +171,7 @@ TEST(DxfText, TextFieldIsAlways50Characters) {
     } cases[] = {{padded, padded}, {blanks, blanks}, {"", blanks}, {longer, std::string(50, 'x')}};
     for (const auto& c : cases) {
         Sheet s;
-        txt(s, 0, 0, 1, 0, c.in, 7);
+        draw_text(s, 0, 0, 1, 0, c.in, 7);
         EXPECT_EQ(split_lines(s.str())[18], c.want);
     }
 }
@@ -187,9 +187,9 @@ TEST(DxfText, IntegerTextsAndTheirValueLine) {
     for (const auto& c : cases) {
         Sheet s;
         if (c.two)
-            itxt2(s, 1, 2, 3, 90, c.v, 7);
+            draw_two_digit_text(s, 1, 2, 3, 90, c.v, 7);
         else
-            itxt(s, 1, 2, 3, 90, c.v, 7);
+            draw_int_text(s, 1, 2, 3, 90, c.v, 7);
         const auto l = split_lines(s.str());
         ASSERT_EQ(l.size(), 22u);
         EXPECT_EQ(l[18], c.want) << c.v;
@@ -206,17 +206,17 @@ TEST(DxfText, NegatedInsertionY) {
     } cases[] = {{0.0, "       -0.00"}, {0.004, "       -0.00"}, {-0.004, "        0.00"}, {1e12, "-1000000000000.00"}};
     for (const auto& c : cases) {
         Sheet s;
-        itxt(s, 0, c.y, 1, 0, 1, 7);
+        draw_int_text(s, 0, c.y, 1, 0, 1, 7);
         EXPECT_EQ(split_lines(s.str())[12], c.want) << c.y;
     }
 }
 
-MarkTypes& marks(int typm1, double typm2, int typm4, double typm5) {
+MarkTypes& marks(int plotter_style, double plotter_size, int table_style, double table_size) {
     static MarkTypes mt;
-    mt.typm1(mkpoints) = typm1;
-    mt.typm2(mkpoints) = typm2;
-    mt.typm4(mkpoints) = typm4;
-    mt.typm5(mkpoints) = typm5;
+    mt.plotter_style(mkpoints) = plotter_style;
+    mt.plotter_size(mkpoints) = plotter_size;
+    mt.table_style(mkpoints) = table_style;
+    mt.table_size(mkpoints) = table_size;
     return mt;
 }
 
@@ -241,23 +241,23 @@ TEST(DxfPoint, PointAndCircleStyles) {
 TEST(DxfNamedLayer, CircleAndPointRecords) {
     const std::string layer = "cuts" + std::string(46, ' ');
     Sheet a, b;
-    poinc(a, 2, 0, 1.5, "cuts", 3);
+    draw_layer_circle(a, 2, 0, 1.5, "cuts", 3);
     circle(b, 2, 0, 1.5, layer, 3);
     EXPECT_EQ(a.str(), join({"CIRCLE", "8", layer, "6", "CONTINUOUS", "10", "        2.00", "20", "       -0.00",
                              "40", "       1.500", "62", "  3", " 0"}));
     EXPECT_EQ(b.str(), a.str());
     Sheet p;
-    poinl(p, 1, 12.5, "points", 5);
+    draw_layer_point(p, 1, 12.5, "points", 5);
     EXPECT_EQ(p.str(), join({"POINT", "8", "points" + std::string(44, ' '), "6", "CONTINUOUS", "10", "        1.00",
                              "20", "      -12.50", "39", " 0", "62", "  5", " 0"}));
 }
 
-TEST(DxfPoly2d, HeadVerticesAndSeqend) {
+TEST(DxfDrawPolyline, HeadVerticesAndSeqend) {
     Table1<double> xv{"xv", {1}, {3}}, yv{"yv", {1}, {3}};
     xv(1) = 1.0, yv(1) = 12.5;
     xv(2) = 99999.9994, yv(2) = -9999.9996;
     Sheet s;
-    poly2d(s, xv, yv, 2, 4);
+    draw_polyline(s, xv, yv, 2, 4);
     const std::vector<std::string> head = {"POLYLINE", "8", "0", "62", "  4", "66", "1", "10", "0.0",
                                            "20",       "0.0", "30", "0.0", "0"};
     const std::vector<std::string> v1 = {"VERTEX", "8", "0", "62", "  4", "66", "1", "10", "    1.000",
@@ -270,12 +270,12 @@ TEST(DxfPoly2d, HeadVerticesAndSeqend) {
     EXPECT_EQ(s.str(), join(all));
 
     Sheet empty;
-    poly2d(empty, xv, yv, 0, 4);
-    poly2d(empty, xv, yv, -3, 4);
+    draw_polyline(empty, xv, yv, 0, 4);
+    draw_polyline(empty, xv, yv, -3, 4);
     EXPECT_EQ(split_lines(empty.str()).size(), 40u);
 
     Sheet over;
-    EXPECT_THROW(poly2d(over, xv, yv, 4, 4), CapacityError);
+    EXPECT_THROW(draw_polyline(over, xv, yv, 4, 4), CapacityError);
     EXPECT_EQ(over.str(), "");  // nothing of a polyline that cannot be written whole
 }
 
@@ -291,7 +291,7 @@ void expect_line(const test::Entity& e, const char* layer, const char* const (&e
 
 TEST(DxfTriangle, GoldenCornersInSinglePrecision) {
     Sheet s;
-    mtriangle(s, 0, 0, 1, 0, 30);
+    draw_triangle_mark(s, 0, 0, 1, 0, 30);
     const auto e = test::parse_entities(s.str());
     ASSERT_EQ(e.size(), 3u);
     const char* want[3][4] = {{"0.0000", "-0.0000", "0.5774", "-1.0000"},
@@ -299,19 +299,19 @@ TEST(DxfTriangle, GoldenCornersInSinglePrecision) {
                               {"-0.5774", "-1.0000", "0.0000", "-0.0000"}};
     for (int k = 0; k < 3; ++k) expect_line(e[k], "triangles", want[k], "30");
     Sheet one;
-    mtriangle(one, 4096.00006, 10, 1, 0, 1);
+    draw_triangle_mark(one, 4096.00006, 10, 1, 0, 1);
     const auto l = split_lines(one.str());
     EXPECT_EQ(l[6], "     4096.0000");  // `line` would write 4096.0001
     EXPECT_EQ(l[16], " 1");
     Sheet wide;
-    mtriangle(wide, 0, 0, 1, 0, 100);
+    draw_triangle_mark(wide, 0, 0, 1, 0, 100);
     EXPECT_EQ(split_lines(wide.str())[16], "100");
 }
 
 TEST(DxfTriangle, QuarterTurnPutsTheBaseToTheRight) {
     Sheet s;
     const double pi = 3.141592653589793;
-    mtriangle(s, 10, 20, 2, pi / 2, 1);
+    draw_triangle_mark(s, 10, 20, 2, pi / 2, 1);
     const auto e = test::parse_entities(s.str());
     const double a = 2 * 0.5773502691896258;
     EXPECT_NEAR(e[0].num(11), 12, 1e-4);
@@ -322,21 +322,21 @@ TEST(DxfTriangle, QuarterTurnPutsTheBaseToTheRight) {
 
 TEST(DxfDashes, SegmentThirdsAndVentLine) {
     Sheet s;
-    segment101(s, 10, 20, 40, 50, 3);
+    draw_dashed_segment(s, 10, 20, 40, 50, 3);
     const auto e = test::parse_entities(s.str());
     ASSERT_EQ(e.size(), 2u);
     const char* want[2][4] = {{"10.0000", "-20.0000", "20.0000", "-30.0000"},
                               {"30.0000", "-40.0000", "40.0000", "-50.0000"}};
     for (int k = 0; k < 2; ++k) expect_line(e[k], "segment101", want[k], " 3");
     Sheet far;
-    segment101(far, 5000, 0, 5001, 0, 2);
+    draw_dashed_segment(far, 5000, 0, 5001, 0, 2);
     const auto f = test::parse_entities(far.str());
     EXPECT_EQ(*f[0].value(11), "     5000.3335");  // single-precision inner points
     EXPECT_EQ(*f[1].value(10), "     5000.6665");
     EXPECT_EQ(*f[0].value(20), "       -0.0000");
 
     Sheet v, l;
-    linevent(v, 10, 20, 30, 40, 7);
+    draw_vent_line(v, 10, 20, 30, 40, 7);
     line(l, 10, 20, 30, 40, 7);
     auto lines = split_lines(l.str());
     lines[2] = "vents";

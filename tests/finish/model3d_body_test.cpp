@@ -38,9 +38,9 @@ std::vector<Line3> lines_of(const std::string& text) {
     return out;
 }
 
-// m half ribs of 6 points: extrados 1..3 (np2 = 3), inlet 3..4 (np3 = 2, np5 = 4), intrados 4..6;
-// point (i, j) at x = 100 i, y = 10 j, z = i + j / 10; row 0 the mirror of rib 1. Surface colours
-// 1, 2, 3; plan colours 11.. and brake colour 16 set apart.
+// m half ribs of 6 points: extrados 1..3 (upper_lip = 3), inlet 3..4 (inlet_count = 2, lower_lip =
+// 4), intrados 4..6; point (i, j) at x = 100 i, y = 10 j, z = i + j / 10; row 0 the mirror of rib
+// 1. Surface colours 1, 2, 3; plan colours 11.. and brake colour 16 set apart.
 std::unique_ptr<Design> tiny_wing(int m, const char* type = "ds") {
     auto d = std::make_unique<Design>();
     d->nhalfribs = m;
@@ -149,7 +149,7 @@ TEST(Model3dBody, InletEdgesByStmode) {
 // inlet point chain and no spanwise inlet lines; a rib without airfoil points draws nothing and no
 // line joins it.
 TEST(Model3dBody, ParachuteInletAndRibsWithoutPoints) {
-    // Ribs of 7 points whose inlet runs over points 3, 4 and 5 (np3 = 3, np5 = 5).
+    // Ribs of 7 points whose inlet runs over points 3, 4 and 5 (inlet_count = 3, lower_lip = 5).
     auto long_inlet = [](const char* type) {
         auto d = tiny_wing(2, type);
         d->stmode = 2;
@@ -201,14 +201,14 @@ TEST(Model3dBody, TypeOneStrips) {
     for (const bool centre_cell : {false, true}) {
         auto d = tiny_wing(1);
         d->stmode = 2;
-        d->xrib1 = centre_cell ? 50.0 : 0.0;
+        d->rib1_planx_f32 = centre_cell ? 50.0 : 0.0;
         d->nhv = 3;
         d->hvribs(1, 2) = 1, d->hvribs(1, 3) = 1, d->hvribs(1, 4) = 2;
         d->hvribs(2, 2) = 1, d->hvribs(2, 3) = 0, d->hvribs(2, 4) = 1;
         d->hvribs(3, 2) = 2, d->hvribs(3, 3) = 1, d->hvribs(3, 4) = 1;
         for (int p = 1; p <= 21; ++p) {
-            d->hx2(1, p, 2) = 10, d->hy2(1, p, 2) = p, d->hz2(1, p, 2) = 1;
-            d->hx3(1, p, 2) = 20, d->hy3(1, p, 2) = p, d->hz3(1, p, 2) = 2;
+            d->type1_own_x(1, p, 2) = 10, d->type1_own_y(1, p, 2) = p, d->type1_own_z(1, p, 2) = 1;
+            d->type1_next_x(1, p, 2) = 20, d->type1_next_y(1, p, 2) = p, d->type1_next_z(1, p, 2) = 2;
         }
         const std::vector<Line3> l = body(*d);
         ASSERT_EQ(l.size(), 11u + (centre_cell ? 2 : 1) * (2 * 21 + 4 * 20)) << centre_cell;

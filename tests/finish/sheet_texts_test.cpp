@@ -119,7 +119,7 @@ TEST(SheetTexts, Box11Data) {
         d->rib(1, planx) = planx1;
         d->flatarea = 23.8512;
         d->flatspan = 11.0;
-        d->flatar = 5.07;
+        d->flat_aspect_ratio = 5.07;
         Sheet sheet;
         write_sheet_texts(*d, sheet);
         const auto t = texts(sheet);
@@ -156,17 +156,17 @@ TEST(SheetTexts, Box11Data) {
 // The rods list runs on from set to set, each set also 40 lower; groups and rods 15 apart.
 TEST(SheetTexts, RodsList) {
     auto d = wing(4);
-    d->jmode = 1;
-    d->njsets = 2;
-    d->jset(1, 3) = 1;
-    d->jgroup(1, 1, 2) = 2;
-    d->jgroup(1, 1, 3) = 3;
-    d->joncf(2, 1, 1, 2) = 31.25;
-    d->joncf(3, 1, 1, 2) = 1234567.0;
-    d->jset(2, 3) = 1;
-    d->jgroup(2, 1, 2) = 4;
-    d->jgroup(2, 1, 3) = 4;
-    d->joncf(4, 2, 1, 2) = 12.0;
+    d->rod_mode = 1;
+    d->rod_set_count = 2;
+    d->rod_sets(1, 3) = 1;
+    d->rod_groups(1, 1, 2) = 2;
+    d->rod_groups(1, 1, 3) = 3;
+    d->rod_lengths(2, 1, 1, 2) = 31.25;
+    d->rod_lengths(3, 1, 1, 2) = 1234567.0;
+    d->rod_sets(2, 3) = 1;
+    d->rod_groups(2, 1, 2) = 4;
+    d->rod_groups(2, 1, 3) = 4;
+    d->rod_lengths(4, 2, 1, 2) = 12.0;
     Sheet sheet;
     write_sheet_texts(*d, sheet);
     const auto t = texts(sheet);
@@ -185,7 +185,7 @@ TEST(SheetTexts, RodsList) {
     }
     EXPECT_EQ(k, 7);
 
-    d->jmode = 0;
+    d->rod_mode = 0;
     Sheet none;
     write_sheet_texts(*d, none);
     EXPECT_TRUE(between(texts(none), "1-7 NYLON RODS POCKETS, NOSE MYLARS", "1-8 MIDDLE AND MIDDLE OVALIZED AIRFOILS")
@@ -278,10 +278,10 @@ TEST(SheetTexts, NotesWidthsAndLegend) {
     d->sewrib = 1000.0;
     d->sewvrib = 0.8;
     d->markdist = 12.5;
-    d->markstypes.typm6(mkpoints) = 2.0;
-    d->markstypes.typm1(mkpoints) = 1;
-    d->markstypes.typm2(mkpoints) = 1.0;
-    d->markstypes.typm4(mkpoints) = 1;  // dots as POINT entities
+    d->markstypes.table_extra(mkpoints) = 2.0;
+    d->markstypes.plotter_style(mkpoints) = 1;
+    d->markstypes.plotter_size(mkpoints) = 1.0;
+    d->markstypes.table_style(mkpoints) = 1;  // dots as POINT entities
     Sheet sheet;
     write_sheet_texts(*d, sheet);
     const auto t = texts(sheet);

@@ -10,7 +10,7 @@ using namespace zcp;
 
 namespace {
 
-struct XrxsCase {
+struct IntersectLinesCase {
     double xa[2], ya[2], xb[2], yb[2];
     double xint, yint;
 };
@@ -19,8 +19,8 @@ bool is_single(double x) { return static_cast<double>(static_cast<float>(x)) == 
 
 }  // namespace
 
-TEST(Xrxs, WorkedCases) {
-    const XrxsCase cases[] = {
+TEST(IntersectLines, WorkedCases) {
+    const IntersectLinesCase cases[] = {
         {{0, 1}, {0, 1}, {0, 2}, {2, 0}, 1.0, 1.0},                                   // crossing diagonals
         {{0, 1}, {1, 3}, {3, 3}, {0, 5}, 3.0, 7.0},                                   // line B vertical
         {{0, 1}, {1, 3}, {3, 3.00005}, {0, 5}, 3.0, 7.0},                             // vertical within 0.0001
@@ -34,7 +34,7 @@ TEST(Xrxs, WorkedCases) {
     };
     for (const auto& c : cases) {
         double xi = -99, yi = -99;
-        xrxs(c.xa, c.ya, c.xb, c.yb, xi, yi);
+        intersect_lines(c.xa, c.ya, c.xb, c.yb, xi, yi);
         EXPECT_EQ(xi, c.xint) << c.xa[0] << " " << c.xb[0];
         if (!std::isnan(c.yint)) {
             EXPECT_EQ(yi, c.yint) << c.xa[0] << " " << c.xb[0];
@@ -42,28 +42,28 @@ TEST(Xrxs, WorkedCases) {
     }
 }
 
-TEST(Xrxs, NearlyVerticalUsesSinglePrecisionFormula) {
+TEST(IntersectLines, NearlyVerticalUsesSinglePrecisionFormula) {
     // Line B's x differ by 0.0002: not vertical, so the general single-precision formula applies and
     // the result is near the true meeting point (x about 3.00028), not the first x of line B.
     const double xa[2] = {0, 1}, ya[2] = {1, 3}, xb[2] = {3, 3.0002}, yb[2] = {0, 5};
     double xi, yi;
-    xrxs(xa, ya, xb, yb, xi, yi);
+    intersect_lines(xa, ya, xb, yb, xi, yi);
     EXPECT_NE(xi, 3.0);
     EXPECT_NEAR(xi, 3.00028, 2e-4);
     EXPECT_NEAR(yi, 2 * xi + 1, 1e-3);
 }
 
-TEST(Xrxs, ResultCarriesSinglePrecision) {
+TEST(IntersectLines, ResultCarriesSinglePrecision) {
     const double xa[2] = {0, 3}, ya[2] = {0, 1}, xb[2] = {0, 3}, yb[2] = {1, 0};
     double xi, yi;
-    xrxs(xa, ya, xb, yb, xi, yi);
+    intersect_lines(xa, ya, xb, yb, xi, yi);
     EXPECT_TRUE(is_single(xi));
     EXPECT_TRUE(is_single(yi));
     EXPECT_NEAR(xi, 1.5, 1e-6);
     EXPECT_NEAR(yi, 0.5, 1e-6);
 }
 
-TEST(Interpd, SignedDistanceAndDegenerateSegment) {
+TEST(PointAtDistance, SignedDistanceAndDegenerateSegment) {
     struct {
         double x1, y1, x2, y2, dist, xd, yd;
     } cases[] = {
@@ -74,19 +74,19 @@ TEST(Interpd, SignedDistanceAndDegenerateSegment) {
     };
     for (const auto& c : cases) {
         double xd = 0, yd = 0;
-        interpd(c.x1, c.y1, c.x2, c.y2, xd, yd, c.dist);
+        point_at_distance(c.x1, c.y1, c.x2, c.y2, xd, yd, c.dist);
         EXPECT_DOUBLE_EQ(xd, c.xd);
         EXPECT_DOUBLE_EQ(yd, c.yd);
     }
 }
 
-TEST(Interpola, InsideAndExtrapolated) {
+TEST(YOnLine, InsideAndExtrapolated) {
     double yq = 0;
-    interpola(0, 0, 2, 4, 1, yq);
+    y_on_line(0, 0, 2, 4, 1, yq);
     EXPECT_EQ(yq, 2.0);
-    interpola(0, 0, 2, 4, 3, yq);
+    y_on_line(0, 0, 2, 4, 3, yq);
     EXPECT_EQ(yq, 6.0);
-    interpola(2, 4, 0, 0, -1, yq);  // points in either order
+    y_on_line(2, 4, 0, 0, -1, yq);  // points in either order
     EXPECT_EQ(yq, -2.0);
 }
 
@@ -105,48 +105,48 @@ TEST(CircleRadius, ThroughBothEndsAndTheApex) {
     EXPECT_FALSE(std::isfinite(circle_radius(0, 0, 1, 1, 2, 2)));  // three points on one line
 }
 
-TEST(Axisch, ResetsAngleAndCopies) {
+TEST(CopyPointsUnturned, ResetsAngleAndCopies) {
     Table1<double> xin{"xin", {1}, {3}}, yin{"yin", {1}, {3}}, xout{"xout", {1}, {3}}, yout{"yout", {1}, {3}};
     for (int i = 1; i <= 3; ++i) {
         xin(i) = 1.25 * i;
         yin(i) = -0.5 * i;
     }
     double ang = 30;
-    axisch(3, ang, xin, yin, xout, yout);
+    copy_points_unturned(3, ang, xin, yin, xout, yout);
     EXPECT_EQ(ang, 0.0);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(xout(i), xin(i));
         EXPECT_EQ(yout(i), yin(i));
     }
-    angdis2(0, 0, 1, 1, 0, 0);  // no effect, must simply return
+    segment_deltas_noop(0, 0, 1, 1, 0, 0);  // no effect, must simply return
 }
 
-TEST(Interpolyg, LastBracketingSegmentWins) {
+TEST(InterpolatePiecewise, LastBracketingSegmentWins) {
     Table1<double> xt{"xt", {1}, {3}}, yt{"yt", {1}, {3}};
     xt(1) = 0; xt(2) = 1; xt(3) = 2;
     yt(1) = 0; yt(2) = 10; yt(3) = 0;
     const double q[][2] = {{0.5, 5}, {1, 10}, {1.5, 5}, {3, 0}, {-1, 0}};
     for (const auto& c : q) {
         double yq = -1;
-        interpolyg(3, xt, yt, c[0], yq);
+        interpolate_piecewise(3, xt, yt, c[0], yq);
         EXPECT_DOUBLE_EQ(yq, c[1]) << c[0];
     }
 }
 
-TEST(Lagrangeip, PolynomialThroughPoints) {
+TEST(InterpolateLagrange, PolynomialThroughPoints) {
     Table1<double> xt{"xt", {1}, {3}}, yt{"yt", {1}, {3}};
     for (int i = 1; i <= 3; ++i) {
         xt(i) = i - 1;
         yt(i) = (i - 1) * (i - 1);
     }
     double yq = -1;
-    lagrangeip(3, xt, yt, 3, yq);
+    interpolate_lagrange(3, xt, yt, 3, yq);
     EXPECT_DOUBLE_EQ(yq, 9.0);
-    lagrangeip(0, xt, yt, 3, yq);
+    interpolate_lagrange(0, xt, yt, 3, yq);
     EXPECT_EQ(yq, 0.0);
 }
 
-TEST(Lagrangeip, MoreThanFiftyPointsStaysInBounds) {
+TEST(InterpolateLagrange, MoreThanFiftyPointsStaysInBounds) {
     // 60 Chebyshev nodes of x^2: well conditioned, and more points than the old 50-entry work tables.
     const int n = 60;
     Table1<double> xt{"xt", {1}, {n}}, yt{"yt", {1}, {n}};
@@ -155,6 +155,6 @@ TEST(Lagrangeip, MoreThanFiftyPointsStaysInBounds) {
         yt(i) = xt(i) * xt(i);
     }
     double yq = 0;
-    lagrangeip(n, xt, yt, 0.3, yq);
+    interpolate_lagrange(n, xt, yt, 0.3, yq);
     EXPECT_NEAR(yq, 0.09, 1e-9);
 }

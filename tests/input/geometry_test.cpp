@@ -87,7 +87,7 @@ TEST(Geometry, HeaderTextsAndWashinLine) {
     EXPECT_EQ(d->brand, "My" + std::string(48, ' '));
     EXPECT_EQ(d->model, "Model X" + std::string(43, ' '));
     EXPECT_EQ(d->wingtype, "ds");
-    EXPECT_EQ(d->keeprowa, 1);
+    EXPECT_EQ(d->keep_anchor_a, 1);
     EXPECT_EQ(d->washinmode, 0);
     EXPECT_EQ(d->washintip, 3.5);
     EXPECT_EQ(d->washinctr, 0.0);
@@ -113,7 +113,7 @@ TEST(Geometry, PlanformScalingWashinAndRowZero) {
     EXPECT_EQ(d->rib(3, washpivot), 0.001);
     EXPECT_EQ(d->rib(1, vaultx), f32(0.01) * 1.5);  // rib 1's vault x of 0 is set off the centre line
     EXPECT_EQ(d->rib(2, vaultx), 135.0);
-    EXPECT_EQ(d->xrib1, 0.0);
+    EXPECT_EQ(d->rib1_planx_f32, 0.0);
     // Chords 360, 262.5, 150: washin grows with the chord loss to 4 at the tip.
     EXPECT_EQ(d->rib(1, washin), 0.0);
     EXPECT_DOUBLE_EQ(d->rib(2, washin), 4.0 * (360.0 - 262.5) / f32(210.0));
@@ -150,12 +150,12 @@ TEST(Geometry, HolesCopiedAndTypeElevenSource) {
             "5\n8\n2\n11 30 2 10 5 0 0 0\n1 50 1 8 4 0 0 0\n"
             "2\n2\n1\n11 40 1 9 3 0 0 0\n";
     auto d = read(g);
-    EXPECT_EQ(d->hol(7, 2, holetype), 1.0);
-    EXPECT_EQ(d->hol(7, 2, holex), 50.0);
-    EXPECT_EQ(d->hol(7, 1, holecount), 2.0);
-    EXPECT_EQ(d->hol(9, 1, holetype), 0.0);
-    EXPECT_EQ(d->hole11rib, 2);
-    EXPECT_EQ(d->nhole11, 1);
+    EXPECT_EQ(d->holes(7, 2, holetype), 1.0);
+    EXPECT_EQ(d->holes(7, 2, holex), 50.0);
+    EXPECT_EQ(d->holes(7, 1, holecount), 2.0);
+    EXPECT_EQ(d->holes(9, 1, holetype), 0.0);
+    EXPECT_EQ(d->midrib_hole_rib, 2);
+    EXPECT_EQ(d->midrib_hole_count, 1);
 
     g.s04 = "1\n1\n1\n21\n";
     EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(26 + 3 * 9 + 8 + 3 + 4) +
@@ -171,19 +171,19 @@ TEST(Geometry, PathsBrakesAndRamifications) {
     g.s10 = "100\n1\n3 1 1 2 1 3 1 0 0 1 2.25\nfree\n0 25 50 75 100\n0 5 10 15 20\n";
     auto d = read(g);
     EXPECT_EQ(d->nplans, 1);
-    EXPECT_EQ(d->mc(1, 1, pathlevels), 3);
-    EXPECT_EQ(d->mc(1, 1, anchrow), 1);
-    EXPECT_EQ(d->mc(1, 1, anchrib), 2);
-    EXPECT_EQ(d->mc(1, 1, 10), 0);
-    EXPECT_EQ(d->mc(1, 2, 8), 4);
-    EXPECT_EQ(d->mc(1, 2, 9), 1);
-    EXPECT_EQ(d->mc(1, 2, 10), 0);
-    EXPECT_EQ(d->mc(1, 2, anchrow), 1);
-    EXPECT_EQ(d->mc(1, 2, anchrib), 3);
+    EXPECT_EQ(d->line_matrix(1, 1, pathlevels), 3);
+    EXPECT_EQ(d->line_matrix(1, 1, anchrow), 1);
+    EXPECT_EQ(d->line_matrix(1, 1, anchrib), 2);
+    EXPECT_EQ(d->line_matrix(1, 1, 10), 0);
+    EXPECT_EQ(d->line_matrix(1, 2, 8), 4);
+    EXPECT_EQ(d->line_matrix(1, 2, 9), 1);
+    EXPECT_EQ(d->line_matrix(1, 2, 10), 0);
+    EXPECT_EQ(d->line_matrix(1, 2, anchrow), 1);
+    EXPECT_EQ(d->line_matrix(1, 2, anchrib), 3);
     EXPECT_EQ(d->brkmainlen, 200.0);
     EXPECT_EQ(d->brkanchor(1, 1), 2.0);
     EXPECT_EQ(d->brkanchor(1, 2), 0.25);
-    EXPECT_EQ(d->mc(2, 1, anchrib), 2);
+    EXPECT_EQ(d->line_matrix(2, 1, anchrib), 2);
     EXPECT_EQ(d->brkdist(3, 2), 20.0);
     EXPECT_EQ(d->ramif(2, 3), 40.0);
     EXPECT_EQ(d->lineheight, 1300.0);
@@ -386,13 +386,13 @@ TEST(Geometry, MarksRodsMylars) {
     g.s21 = "2\n2\n1 1\n1\n1 1 4\n10 90 3 2\n20 80 2 2\n1 2 3 4\n2 2\n1\n1 5 9\n10 5 60 2 1.5\n1 2 3 4\n";
     g.s22 = "1\n2\n1 3 6\n1 2 3 4 5 6\n2 5 8\n6 5 4 3 2 1\n";
     auto d = read(g);
-    EXPECT_EQ(d->markstypes.typm1(1), 1);
-    EXPECT_EQ(d->markstypes.typm2(1), 5.0);
-    EXPECT_EQ(d->markstypes.typm4(2), 1);
-    EXPECT_EQ(d->njsets, 2);
-    EXPECT_EQ(d->jset(2, 2), 2);
-    EXPECT_EQ(d->x21(2, 1, 5), 1.5);
-    EXPECT_EQ(d->xintraa(1, 1, 2), 80.0);
+    EXPECT_EQ(d->markstypes.plotter_style(1), 1);
+    EXPECT_EQ(d->markstypes.plotter_size(1), 5.0);
+    EXPECT_EQ(d->markstypes.table_style(2), 1);
+    EXPECT_EQ(d->rod_set_count, 2);
+    EXPECT_EQ(d->rod_sets(2, 2), 2);
+    EXPECT_EQ(d->arc_rod_ends(2, 1, 5), 1.5);
+    EXPECT_EQ(d->rod_intrados_part(1, 1, 2), 80.0);
     const int want[] = {0, 0, 0, 1, 1, 2, 2, 2, 2, 0};
     for (int h = 1; h <= 9; ++h) EXPECT_EQ(d->rib(h, mylargroup), want[h]) << h;
 
@@ -401,9 +401,9 @@ TEST(Geometry, MarksRodsMylars) {
     g.s20 = "0\n";
     g.s21 = "1\n1\n1 1 4\n10 90 3 2\n20 80 2 2\n1 2 3 4\n";  // mode 1: one set of type 1
     d = read(g);
-    EXPECT_EQ(d->njsets, 1);
-    EXPECT_EQ(d->jset(1, 1), 1);
-    EXPECT_EQ(d->jset(1, 3), 1);
+    EXPECT_EQ(d->rod_set_count, 1);
+    EXPECT_EQ(d->rod_sets(1, 1), 1);
+    EXPECT_EQ(d->rod_sets(1, 3), 1);
 }
 
 TEST(Geometry, ColoursVentsTipShapingThicknessSkin) {
@@ -420,8 +420,8 @@ TEST(Geometry, ColoursVentsTipShapingThicknessSkin) {
     EXPECT_EQ(d->colours(16), 30);
     EXPECT_EQ(d->surf3dcol(1), 5);
     EXPECT_EQ(d->rib(7, venttype), 4.0);
-    EXPECT_EQ(d->csi(6, ventpar), 2.5);
-    EXPECT_EQ(d->csi(6, ventpar + 1), 3.0);
+    EXPECT_EQ(d->vent_table(6, ventpar), 2.5);
+    EXPECT_EQ(d->vent_table(6, ventpar + 1), 3.0);
     EXPECT_EQ(d->rib(0, venttype), 1.0);
     // Tip rebuilt from rib 8: leading edge straight on, trailing edge at 45 degrees.
     EXPECT_EQ(d->rib(9, planyle), d->rib(8, planyle));
@@ -431,8 +431,8 @@ TEST(Geometry, ColoursVentsTipShapingThicknessSkin) {
     EXPECT_EQ(d->rib(3, shapegroup), 1.0);
     EXPECT_EQ(d->rib(6, shapegroup), 0.0);
     EXPECT_EQ(d->shapeupval(1, 1), 1.5);
-    EXPECT_EQ(d->iupp(1, 2, 1), 0);  // mode 2 keeps only the ease
-    EXPECT_EQ(d->iupp(1, 3, 1), 0);
+    EXPECT_EQ(d->upper_cut_lines(1, 2, 1), 0);  // mode 2 keeps only the ease
+    EXPECT_EQ(d->upper_cut_lines(1, 3, 1), 0);
     EXPECT_EQ(d->shapeloval(1, 1), 0.5);
     EXPECT_EQ(d->curve3d(5, 3), 4);
     EXPECT_EQ(d->rib(4, thickfactor), 0.0);  // flag 2 leaves every factor 0
@@ -447,11 +447,11 @@ TEST(Geometry, ColoursVentsTipShapingThicknessSkin) {
     g.s26 = "1\n1 1\n2 -4 1.5 2.5\n3 -1 7 8\n4 0\n5 0\n6 0\n7 0\n8 0\n9 0\n";
     d = read(g);
     EXPECT_EQ(d->rib(2, venttype), -4.0);
-    EXPECT_EQ(d->csi(1, ventpar), 1.5);
-    EXPECT_EQ(d->csi(1, ventpar + 1), 2.5);
+    EXPECT_EQ(d->vent_table(1, ventpar), 1.5);
+    EXPECT_EQ(d->vent_table(1, ventpar + 1), 2.5);
     EXPECT_EQ(d->rib(3, venttype), -1.0);
-    EXPECT_EQ(d->csi(2, ventpar), 0.0);
-    EXPECT_EQ(d->csi(2, ventpar + 1), 0.0);
+    EXPECT_EQ(d->vent_table(2, ventpar), 0.0);
+    EXPECT_EQ(d->vent_table(2, ventpar + 1), 0.0);
 
     g.s29 = GeometryText{}.s29;  // mode 0: one group over all ribs, no cuts
     g.s30 = "0\n";

@@ -67,8 +67,8 @@ std::unique_ptr<Design> three_ribs(const std::vector<double>& a1, const std::vec
     d->markinset = 0.5;
     d->ribpitchx = 350.0;
     d->ribpitchy = 90.0;
-    d->markstypes.typm1(mkpoints) = 2;  // pointg: one circle per mark
-    d->markstypes.typm2(mkpoints) = 5.0;
+    d->markstypes.plotter_style(mkpoints) = 2;  // draw_plotter_mark: one circle per mark
+    d->markstypes.plotter_size(mkpoints) = 5.0;
     set_rib(*d, 1, 0.0, a1);
     set_rib(*d, 2, 20.0, a2);
     set_rib(*d, 3, 40.0, a3);
@@ -96,12 +96,12 @@ int count(const std::string& s, const char* name, int colour = -1) {
 
 // Every value a full diagonal rib keeps for rib r.
 std::vector<double> kept_values(const Design& d, int r) {
-    return {d.dgfrontx(r),   d.dgfronty(r),   double(d.jcon2(r)),  d.dgrearx(r),       d.dgreary(r),
-            double(d.jcon4(r)), d.dgtopfrontx(r), d.dgtopfronty(r), double(d.jcon9(r)), d.dgtoprearx(r),
-            d.dgtopreary(r), double(d.jcon11(r)), double(d.dgset(r)), d.rib(r, dgarcend), d.rib(r, dgarcrear)};
+    return {d.diag_front_x(r),   d.diag_front_y(r),   double(d.diag_front_seg(r)),  d.diag_rear_x(r),       d.diag_rear_y(r),
+            double(d.diag_rear_seg(r)), d.diag_top_front_x(r), d.diag_top_front_y(r), double(d.diag_top_front_seg(r)), d.diag_top_rear_x(r),
+            d.diag_top_rear_y(r), double(d.diag_top_rear_seg(r)), double(d.diag_kept(r)), d.rib(r, diag_arc_intrados), d.rib(r, diag_arc_extrados)};
 }
 
-constexpr int kAll = dgkfront | dgkrear | dgktopfront | dgktoprear;
+constexpr int kAll = kept_front | kept_rear | kept_top_front | kept_top_rear;
 
 struct Xy {
     double x, y;
@@ -115,18 +115,18 @@ TEST(FullDiagonal, OneAnchorRowDoesFrontAndRear) {
     Sheet s;
     Model3d m;
     build_full_diagonal_rib(*d, s, m, 1);
-    EXPECT_EQ(d->dgset(2) & (dgkfront | dgkrear), dgkfront | dgkrear);
-    EXPECT_EQ(d->dgset(1), dgktopfront | dgktoprear);
-    EXPECT_EQ(d->dgset(3), dgktopfront | dgktoprear);
+    EXPECT_EQ(d->diag_kept(2) & (kept_front | kept_rear), kept_front | kept_rear);
+    EXPECT_EQ(d->diag_kept(1), kept_top_front | kept_top_rear);
+    EXPECT_EQ(d->diag_kept(3), kept_top_front | kept_top_rear);
     EXPECT_EQ(count(m.str(), "LINE"), 4 * 121);
     EXPECT_EQ(count(s.str(), "LINE", 5), count(s.str(), "LINE", 1));
     EXPECT_GT(count(s.str(), "LINE", 5), 4 * 120);
     EXPECT_EQ(s.str().find("NaN"), std::string::npos);
     // The strips run from their front ends to their rear ends.
-    EXPECT_EQ(d->ucnt2(2, 1, 1), d->dgfrontx(2));
-    EXPECT_EQ(d->ucnt2(2, 1, 121), d->dgrearx(2));
-    EXPECT_EQ(d->ucnt1(1, 1, 1), d->dgtopfrontx(1));
-    EXPECT_EQ(d->ucnt3(3, 1, 121), d->dgtoprearx(3));
+    EXPECT_EQ(d->attach_u2(2, 1, 1), d->diag_front_x(2));
+    EXPECT_EQ(d->attach_u2(2, 1, 121), d->diag_rear_x(2));
+    EXPECT_EQ(d->attach_u1(1, 1, 1), d->diag_top_front_x(1));
+    EXPECT_EQ(d->attach_u3(3, 1, 121), d->diag_top_rear_x(3));
 }
 
 // Three anchors on all three ribs, rows 1, 2, 3: row 1 sets the front ends, row 2 changes nothing
@@ -137,9 +137,9 @@ TEST(FullDiagonal, ThreeAnchorsBuildOnTheLastRow) {
     Sheet s;
     Model3d m;
     build_full_diagonal_rib(*d, s, m, 1);
-    EXPECT_EQ(d->dgset(2), dgkfront);
-    EXPECT_EQ(d->dgset(1), dgktopfront);
-    EXPECT_EQ(d->dgset(3), dgktopfront);
+    EXPECT_EQ(d->diag_kept(2), kept_front);
+    EXPECT_EQ(d->diag_kept(1), kept_top_front);
+    EXPECT_EQ(d->diag_kept(3), kept_top_front);
     std::vector<std::vector<double>> before;
     for (int r = 1; r <= 3; ++r) before.push_back(kept_values(*d, r));
     build_full_diagonal_rib(*d, s, m, 2);
@@ -147,7 +147,7 @@ TEST(FullDiagonal, ThreeAnchorsBuildOnTheLastRow) {
     EXPECT_TRUE(s.str().empty());
     EXPECT_TRUE(m.str().empty());
     build_full_diagonal_rib(*d, s, m, 3);
-    EXPECT_EQ(d->dgset(2), dgkfront | dgkrear);
+    EXPECT_EQ(d->diag_kept(2), kept_front | kept_rear);
     EXPECT_EQ(count(m.str(), "LINE"), 4 * 121);
     EXPECT_GT(count(s.str(), "LINE", 1), 4 * 120);
 }
@@ -162,7 +162,7 @@ TEST(FullDiagonal, NeighbourWithAnotherAnchorCountStopsTheGuard) {
     for (int k = 1; k <= 3; ++k) {
         build_full_diagonal_rib(*d, s, m, k);
         if (k == 2) {
-            EXPECT_EQ(d->dgset(1), dgktopfront | dgktoprear);
+            EXPECT_EQ(d->diag_kept(1), kept_top_front | kept_top_rear);
         }
     }
     EXPECT_TRUE(s.str().empty());
@@ -192,7 +192,7 @@ TEST(FullDiagonal, UnsetEndsDrawNothing) {
         const std::size_t drawn = s.str().size(), drawn3d = m.str().size();
         EXPECT_GT(drawn, 0u);
         build_full_diagonal_rib(*d, s, m, 2);
-        EXPECT_EQ(d->dgset(1) & dgktopfront, 0);
+        EXPECT_EQ(d->diag_kept(1) & kept_top_front, 0);
         EXPECT_EQ(s.str().size(), drawn);
         EXPECT_EQ(m.str().size(), drawn3d);
     }
@@ -209,19 +209,19 @@ TEST(FullDiagonal, UprightEndLinesMeetTheExtrados) {
         Sheet s;
         Model3d m;
         build_full_diagonal_rib(*d, s, m, 1);
-        ASSERT_EQ(d->dgset(1), dgktopfront | dgktoprear) << ang;
-        EXPECT_NEAR(d->dgtopfrontx(1), 40.0, 0.01) << ang;
-        EXPECT_NEAR(d->dgtoprearx(1), 60.0, 0.01) << ang;
+        ASSERT_EQ(d->diag_kept(1), kept_top_front | kept_top_rear) << ang;
+        EXPECT_NEAR(d->diag_top_front_x(1), 40.0, 0.01) << ang;
+        EXPECT_NEAR(d->diag_top_rear_x(1), 60.0, 0.01) << ang;
         double yt, yr;
         int j;
         extrados_scan(*d, 1, 40.0, false, yt, j);
         extrados_scan(*d, 1, 60.0, false, yr, j);
         // 89.99 degrees loses a little to the single-precision intersection of a slope of 5730.
         const double tol = c == 0 ? 1e-5 : 0.05;
-        EXPECT_NEAR(d->dgtopfronty(1), yt, tol) << ang;
-        EXPECT_NEAR(d->dgtopreary(1), yr, tol) << ang;
-        x[c] = d->dgtopfrontx(1);
-        y[c] = d->dgtopfronty(1);
+        EXPECT_NEAR(d->diag_top_front_y(1), yt, tol) << ang;
+        EXPECT_NEAR(d->diag_top_rear_y(1), yr, tol) << ang;
+        x[c] = d->diag_top_front_x(1);
+        y[c] = d->diag_top_front_y(1);
     }
     EXPECT_NEAR(x[0], x[1], 0.01);
     EXPECT_NEAR(y[0], y[1], 0.05);
@@ -236,16 +236,16 @@ TEST(FullDiagonal, RearArcLengthAlongTheContour) {
     Sheet s;
     Model3d m;
     build_rows(*d, s, m, 1, 2);
-    auto probe = three_ribs({50}, {d->dgrearx(2)}, {50});
-    EXPECT_NEAR(d->rib(2, dgarcend), probe->rib(2, anchsi1), 1e-9);
-    EXPECT_NEAR(d->dgrearx(2), 66.3, 1e-12);
+    auto probe = three_ribs({50}, {d->diag_rear_x(2)}, {50});
+    EXPECT_NEAR(d->rib(2, diag_arc_intrados), probe->rib(2, anchsi1), 1e-9);
+    EXPECT_NEAR(d->diag_rear_x(2), 66.3, 1e-12);
     // The upper arc length of a neighbour: from the upper trailing edge to where the rear line meets it.
     double run = 0;
-    const int jn = d->jcon11(3);
+    const int jn = d->diag_top_rear_seg(3);
     for (int g = 1; g < jn - 1; ++g)
         run += std::hypot(d->u(3, g + 1, ribcontour) - d->u(3, g, ribcontour), d->v(3, g + 1, ribcontour) - d->v(3, g, ribcontour));
-    EXPECT_GT(d->rib(3, dgarcrear), run);
-    EXPECT_LT(d->rib(3, dgarcrear),
+    EXPECT_GT(d->rib(3, diag_arc_extrados), run);
+    EXPECT_LT(d->rib(3, diag_arc_extrados),
               run + std::hypot(d->u(3, jn, ribcontour) - d->u(3, jn - 1, ribcontour),
                                d->v(3, jn, ribcontour) - d->v(3, jn - 1, ribcontour)));
 }
@@ -259,15 +259,15 @@ TEST(FullDiagonal, StripEndsInOneContourSegment) {
     Sheet s;
     Model3d m;
     build_full_diagonal_rib(*d, s, m, 1);
-    ASSERT_EQ(d->jcon2(2), d->jcon4(2));
-    const double x1 = d->ucnt2(2, 1, 1), y1 = d->vcnt2(2, 1, 1);
-    const double x2 = d->ucnt2(2, 1, 121), y2 = d->vcnt2(2, 1, 121);
+    ASSERT_EQ(d->diag_front_seg(2), d->diag_rear_seg(2));
+    const double x1 = d->attach_u2(2, 1, 1), y1 = d->attach_v2(2, 1, 1);
+    const double x2 = d->attach_u2(2, 1, 121), y2 = d->attach_v2(2, 1, 121);
     EXPECT_NEAR(x1, 59.0, 1e-12);
     EXPECT_NEAR(x2, 61.0, 1e-5);
     for (int p = 1; p <= 121; ++p) {
         const double t = (p - 1) / 120.0;
-        EXPECT_NEAR(d->ucnt2(2, 1, p), x1 + t * (x2 - x1), 1e-5);
-        EXPECT_NEAR(d->vcnt2(2, 1, p), y1 + t * (y2 - y1), 1e-5);
+        EXPECT_NEAR(d->attach_u2(2, 1, p), x1 + t * (x2 - x1), 1e-5);
+        EXPECT_NEAR(d->attach_v2(2, 1, p), y1 + t * (y2 - y1), 1e-5);
     }
 }
 
@@ -275,7 +275,7 @@ TEST(FullDiagonal, StripEndsInOneContourSegment) {
 // of the same strip on rib 1.
 TEST(FullDiagonal, RibOneUsesTheMirrorRow) {
     auto d = three_ribs({50}, {50}, {50});
-    d->xrib1 = 10.0;
+    d->rib1_planx_f32 = 10.0;
     set_rib(*d, 0, -10.0, {50});
     set_rib(*d, 1, 10.0, {50});
     d->rib(0, rollangle) = d->rib(1, rollangle) = 6.0;
@@ -287,10 +287,10 @@ TEST(FullDiagonal, RibOneUsesTheMirrorRow) {
     ASSERT_EQ(count(m.str(), "LINE"), 4 * 121);
     for (int p = 1; p <= 121; p += 10) {
         double X, Y, Z;
-        rib_plane_to_3d(*d, 1, d->ucnt1(0, 1, p), d->vcnt1(0, 1, p), X, Y, Z);
-        EXPECT_NEAR(d->rx1(1, p, 1), -X, 1e-9);
-        EXPECT_NEAR(d->ry1(1, p, 1), Y, 1e-9);
-        EXPECT_NEAR(d->rz1(1, p, 1), Z, 1e-9);
+        rib_plane_to_3d(*d, 1, d->attach_u1(0, 1, p), d->attach_v1(0, 1, p), X, Y, Z);
+        EXPECT_NEAR(d->attach3d_x1(1, p, 1), -X, 1e-9);
+        EXPECT_NEAR(d->attach3d_y1(1, p, 1), Y, 1e-9);
+        EXPECT_NEAR(d->attach3d_z1(1, p, 1), Z, 1e-9);
     }
 }
 
@@ -311,15 +311,17 @@ TEST(FullDiagonal, CoarseAirfoilDevelopsWithoutNaN) {
     EXPECT_EQ(m.str().find("NaN"), std::string::npos);
     for (int h = 1; h <= 2; ++h) {
         for (int p = 1; p <= 121; ++p) {
-            const double dev = std::hypot(d->pr1x(h, p) - d->pl1x(h, p), d->pr1y(h, p) - d->pl1y(h, p));
-            const double in3d = std::sqrt(std::pow(d->rx(h + 1, p) - d->rx(h, p), 2) +
-                                          std::pow(d->ry(h + 1, p) - d->ry(h, p), 2) +
-                                          std::pow(d->rz(h + 1, p) - d->rz(h, p), 2));
+            const double dev = std::hypot(d->quad_r1x(h, p) - d->quad_l1x(h, p), d->quad_r1y(h, p) - d->quad_l1y(h, p));
+            const double in3d = std::sqrt(std::pow(d->turned_x(h + 1, p) - d->turned_x(h, p), 2) +
+                                          std::pow(d->turned_y(h + 1, p) - d->turned_y(h, p), 2) +
+                                          std::pow(d->turned_z(h + 1, p) - d->turned_z(h, p), 2));
             ASSERT_TRUE(std::isfinite(dev)) << h << " " << p;
             EXPECT_NEAR(dev, in3d, 1e-5 * in3d) << h << " " << p;
             if (p > 1) {
-                EXPECT_GT(std::hypot(d->pl1x(h, p) - d->pl1x(h, p - 1), d->pl1y(h, p) - d->pl1y(h, p - 1)), 1e-6);
-                EXPECT_GT(std::hypot(d->pr1x(h, p) - d->pr1x(h, p - 1), d->pr1y(h, p) - d->pr1y(h, p - 1)), 1e-6);
+                EXPECT_GT(std::hypot(d->quad_l1x(h, p) - d->quad_l1x(h, p - 1), d->quad_l1y(h, p) - d->quad_l1y(h, p - 1)),
+                          1e-6);
+                EXPECT_GT(std::hypot(d->quad_r1x(h, p) - d->quad_r1x(h, p - 1), d->quad_r1y(h, p) - d->quad_r1y(h, p - 1)),
+                          1e-6);
             }
         }
     }
@@ -340,8 +342,8 @@ TEST(FullDiagonal, HalvesTurnedAndPlaced) {
         Model3d m;
         build_rows(*d, s, m, 1, 2);
         for (int h = 1; h <= 2; ++h) {
-            EXPECT_NEAR(d->pr1x(h, 121), d->pr1x(h, 1), 1e-6);
-            EXPECT_GT(d->pr1y(h, 121), d->pr1y(h, 1) + 50.0);
+            EXPECT_NEAR(d->quad_r1x(h, 121), d->quad_r1x(h, 1), 1e-6);
+            EXPECT_GT(d->quad_r1y(h, 121), d->quad_r1y(h, 1) + 50.0);
         }
         std::vector<test::Entity> red;
         for (const auto& e : parse_entities(s.str()))
@@ -420,7 +422,8 @@ TEST(FullDiagonal, CutLinesAtTheRibAllowance) {
     build_rows(*d, s, m, 1, 2);
     const double dcut = 0.10000000149011612 * d->sewrib;
     const double x0l = 1 * (d->hvdx * 1.600000023841858) + 5820.0 * d->sheetscale - 150.0;
-    const double l1 = static_cast<float>(std::hypot(d->pr1x(1, 1) - d->pl1x(1, 1), d->pr1y(1, 1) - d->pl1y(1, 1)));
+    const double l1 = static_cast<float>(std::hypot(d->quad_r1x(1, 1) - d->quad_l1x(1, 1),
+                                                    d->quad_r1y(1, 1) - d->quad_l1y(1, 1)));
     const double x0[3] = {0, x0l, 5820.0 * d->sheetscale + 1 * (d->hvdx * 1.600000023841858) +
                                       static_cast<float>(1.5 * l1) - 150.0};
     const double y0 = 2 * d->hvdy + 800.0 * d->sheetscale - 500.0;
@@ -428,25 +431,26 @@ TEST(FullDiagonal, CutLinesAtTheRibAllowance) {
         double u = 0, v = 0;
         for (int p = 1; p <= 121; ++p) {
             if (p <= 120) {
-                u = edge_angle(d->pl1x(h, p), d->pl1y(h, p), d->pl2x(h, p), d->pl2y(h, p), u, 0.0);
-                v = edge_angle(d->pr1x(h, p), d->pr1y(h, p), d->pr2x(h, p), d->pr2y(h, p), v, 0.0);
+                u = edge_angle(d->quad_l1x(h, p), d->quad_l1y(h, p), d->quad_l2x(h, p), d->quad_l2y(h, p), u, 0.0);
+                v = edge_angle(d->quad_r1x(h, p), d->quad_r1y(h, p), d->quad_r2x(h, p), d->quad_r2y(h, p), v, 0.0);
             } else {
                 u = static_cast<float>(u);
                 v = static_cast<float>(v);
             }
-            EXPECT_EQ(d->lvcx(h, p), x0[h] + d->pl1x(h, p) - dcut * std::sin(u)) << h << " " << p;
-            EXPECT_EQ(d->lvcy(h, p), y0 + d->pl1y(h, p) - dcut * std::cos(u)) << h << " " << p;
-            EXPECT_EQ(d->rvcx(h, p), x0[h] + d->pr1x(h, p) + dcut * std::sin(v)) << h << " " << p;
-            EXPECT_EQ(d->rvcy(h, p), y0 + d->pr1y(h, p) + dcut * std::cos(v)) << h << " " << p;
+            EXPECT_EQ(d->cut_left_x(h, p), x0[h] + d->quad_l1x(h, p) - dcut * std::sin(u)) << h << " " << p;
+            EXPECT_EQ(d->cut_left_y(h, p), y0 + d->quad_l1y(h, p) - dcut * std::cos(u)) << h << " " << p;
+            EXPECT_EQ(d->cut_right_x(h, p), x0[h] + d->quad_r1x(h, p) + dcut * std::sin(v)) << h << " " << p;
+            EXPECT_EQ(d->cut_right_y(h, p), y0 + d->quad_r1y(h, p) + dcut * std::cos(v)) << h << " " << p;
             // One allowance away from the edge, on the outer side of each edge (the piece lies
             // between x of P and x of Q).
-            EXPECT_NEAR(std::hypot(d->lvcx(h, p) - x0[h] - d->pl1x(h, p), d->lvcy(h, p) - y0 - d->pl1y(h, p)), dcut,
+            EXPECT_NEAR(std::hypot(d->cut_left_x(h, p) - x0[h] - d->quad_l1x(h, p), d->cut_left_y(h, p) - y0 - d->quad_l1y(h, p)), dcut,
                         1e-9);
-            EXPECT_LT(d->lvcx(h, p) - x0[h], d->pl1x(h, p));
-            EXPECT_GT(d->rvcx(h, p) - x0[h], d->pr1x(h, p));
+            EXPECT_LT(d->cut_left_x(h, p) - x0[h], d->quad_l1x(h, p));
+            EXPECT_GT(d->cut_right_x(h, p) - x0[h], d->quad_r1x(h, p));
         }
     }
-    EXPECT_DOUBLE_EQ(d->hvribs(2, 15), std::hypot(d->rvcx(2, 1) - d->lvcx(2, 1), d->rvcy(2, 1) - d->lvcy(2, 1)));
+    EXPECT_DOUBLE_EQ(d->hvribs(2, 15),
+                     std::hypot(d->cut_right_x(2, 1) - d->cut_left_x(2, 1), d->cut_right_y(2, 1) - d->cut_left_y(2, 1)));
 }
 
 // The rib-plan marks: three points (each drawn twice: plotter and cutting-table copy) at both ends
@@ -487,18 +491,19 @@ TEST(FullDiagonal, RibPlanMarksStandOnTheEndLines) {
     auto plane = [&](const Xy& p, int rib) { return Xy{p.x - 700.0, 100.0 + (rib - 1) * 90.0 + p.y}; };
     // The end lines of rib 1, from the intrados up to the extrados; the loaded rib's marks follow
     // their directions.
-    const double fx = d->dgtopfrontx(1) - d->ucnt(1, 1, 2), fy = d->dgtopfronty(1) - d->vcnt(1, 1, 2);
-    const double bx = d->dgtoprearx(1) - d->ucnt(1, 1, 4), by = d->dgtopreary(1) - d->vcnt(1, 1, 4);
+    const double fx = d->diag_top_front_x(1) - d->control_u(1, 1, 2), fy = d->diag_top_front_y(1) - d->control_v(1, 1,
+                                                            2);
+    const double bx = d->diag_top_rear_x(1) - d->control_u(1, 1, 4), by = d->diag_top_rear_y(1) - d->control_v(1, 1, 4);
     struct End {
         int rib;
         double ex, ey;  // the end point on the contour
         double ix, iy;  // the direction of the end line into the rib there
         bool extrados;
     } ends[4] = {
-        {2, d->dgfrontx(2), d->dgfronty(2), fx, fy, false},
-        {2, d->dgrearx(2), d->dgreary(2), bx, by, false},
-        {1, d->dgtopfrontx(1), d->dgtopfronty(1), -fx, -fy, true},
-        {1, d->dgtoprearx(1), d->dgtopreary(1), -bx, -by, true},
+        {2, d->diag_front_x(2), d->diag_front_y(2), fx, fy, false},
+        {2, d->diag_rear_x(2), d->diag_rear_y(2), bx, by, false},
+        {1, d->diag_top_front_x(1), d->diag_top_front_y(1), -fx, -fy, true},
+        {1, d->diag_top_rear_x(1), d->diag_top_rear_y(1), -bx, -by, true},
     };
     // Marks in order: on rib 2 front, rear for k = 1, 2, 3; then on rib 1 the same.
     for (int n = 0; n < 4; ++n) {
@@ -551,7 +556,7 @@ TEST(FullDiagonal, BenchmarkWingDrawsEveryFullDiagonalRib) {
     for (int k = 1; k <= d->nhv; ++k) {
         if (d->hvribs(k, 2) != 5.0) continue;
         SCOPED_TRACE("row " + std::to_string(k));
-        if (hv_int(*d, k, 4) == 5) {
+        if (hv_column_int(*d, k, 4) == 5) {
             EXPECT_GT(d->hvribs(k, 15), 0.0);
             drawn += d->hvribs(k, 15) > 0.0;
         } else {
@@ -579,9 +584,9 @@ struct Rectangle {
         hvtest::set_row(*d, 1, {5, 1, 2, 1, 1, 60, 45, c9, c10});
         const int h = right ? 1 : 0;
         for (int p = 1; p <= 121; ++p) {
-            d->pl1x(h, p) = 0.0;
-            d->pr1x(h, p) = 10.0;
-            d->pl1y(h, p) = d->pr1y(h, p) = p - 1;
+            d->quad_l1x(h, p) = 0.0;
+            d->quad_r1x(h, p) = 10.0;
+            d->quad_l1y(h, p) = d->quad_r1y(h, p) = p - 1;
         }
     }
     std::string draw() {
@@ -622,8 +627,8 @@ TEST(DiagonalPieceMarks, EquidistantMarkLimits) {
     for (const Case& c : cases) {
         Rectangle r(60, 5);
         r.d->markdist = c.markdist;
-        r.d->rib(0, dgarcrear) = c.base;
-        r.d->rib(1, dgarcend) = c.base;
+        r.d->rib(0, diag_arc_extrados) = c.base;
+        r.d->rib(1, diag_arc_intrados) = c.base;
         r.d->rib(1, anchsi1) = 100.0 + c.base;
         r.d->rib(1, anchsi1 + 1) = 60.0 + c.base;
         const auto marks = points_of(r.draw(), 3);
@@ -747,7 +752,7 @@ TEST(FullDiagonal, CutOutOutsideItsRangeEndsTheRun) {
 // rib 2's arc length) come first and stand right of Q, and the scallops bulge towards +x.
 TEST(DiagonalPieceMarks, RightHalfMirrorsTheSides) {
     Rectangle r(100, 5, true);
-    r.d->rib(2, dgarcrear) = 50.0;  // Q: marks at 56 .. 168 from rib 2's trailing edge
+    r.d->rib(2, diag_arc_extrados) = 50.0;  // Q: marks at 56 .. 168 from rib 2's trailing edge
     const std::string s = r.draw();
     const auto dots = points_of(s, 30);
     ASSERT_EQ(dots.size(), 6u);

@@ -29,17 +29,18 @@ inline std::unique_ptr<Design> blank() {
     d->wingtype = "ds";
     d->sheetscale = 1.0;
     d->wingscale = 1.0;
-    d->markstypes.typm4(mkpoints) = 1;
-    d->markstypes.typm3(mkvribnum) = 5.0;
-    d->markstypes.typm6(mkvribnum) = 10.0;
+    d->markstypes.table_style(mkpoints) = 1;
+    d->markstypes.plotter_extra(mkvribnum) = 5.0;
+    d->markstypes.table_extra(mkvribnum) = 10.0;
     return d;
 }
 
-// Rib row i with the given contour (np2 = last extrados point), chord 100, placed flat in the
+// Rib row i with the given contour (upper_lip = last extrados point), chord 100, placed flat in the
 // plane x = vx of the wing (no washin, no roll), and its anchors at the given x on the intrados.
-inline void set_rib(Design& d, int i, const std::vector<Pt>& pts, int np2, double vx, std::vector<double> anchors) {
+inline void set_rib(Design& d, int i, const std::vector<Pt>& pts, int upper_lip, double vx,
+                    std::vector<double> anchors) {
     d.airpts(i, 1) = static_cast<int>(pts.size());
-    d.airpts(i, 2) = np2;
+    d.airpts(i, 2) = upper_lip;
     d.rib(i, chord) = 100.0;
     d.rib(i, washpivot) = 25.0;
     d.rib(i, vaultx) = vx;

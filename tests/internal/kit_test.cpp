@@ -62,11 +62,11 @@ TEST(ControlPoints, SegmentsKeptAndStationOutsideIsAnError) {
     hvtest::set_rib(*d, 1, diamond(), 3, 0, {40.0});
     upper_stations(*d, 1, 1, 40.0, 10.0);
     extrados_station(*d, 7, 1, 1, 11, true);  // x = 50 on point 2: segment 1, kept as 2
-    EXPECT_EQ(d->jcon(1, 1, 11), 2);
-    EXPECT_DOUBLE_EQ(d->vcnt(1, 1, 11), 5.0);
-    d->jcon(1, 1, 9) = -5;
+    EXPECT_EQ(d->control_seg(1, 1, 11), 2);
+    EXPECT_DOUBLE_EQ(d->control_v(1, 1, 11), 5.0);
+    d->control_seg(1, 1, 9) = -5;
     extrados_station(*d, 7, 1, 1, 9, false);  // inclusive: no segment kept
-    EXPECT_EQ(d->jcon(1, 1, 9), -5);
+    EXPECT_EQ(d->control_seg(1, 1, 9), -5);
 
     upper_stations(*d, 1, 1, 40.0, 70.0);  // x5 = 110 beyond the trailing edge
     d->hv_row_line(7) = 312;
@@ -88,18 +88,18 @@ TEST(FootCurve, SinglePrecisionStepsAndContourFollowing) {
     const double f = 27.3;
     foot_stations(*d, 1, 1, 50.0, f);
     for (int k = 2; k <= 4; ++k) intrados_station(*d, 1, 1, 1, k, true);
-    EXPECT_EQ(d->jcon(1, 1, 2), 3);
-    EXPECT_EQ(d->jcon(1, 1, 4), 6);
-    foot_curve(*d, 1, 1, d->ucnt2, d->vcnt2);
+    EXPECT_EQ(d->control_seg(1, 1, 2), 3);
+    EXPECT_EQ(d->control_seg(1, 1, 4), 6);
+    foot_curve(*d, 1, 1, d->attach_u2, d->attach_v2);
 
     const double x2 = 50.0 - f, x4 = 50.0 + f;
     float s = 0.0f;
     for (int p = 1; p < 21; ++p) s = static_cast<float>(static_cast<double>(s) + (x4 - x2) / 20.0);
-    EXPECT_EQ(d->ucnt2(1, 1, 21), x2 + static_cast<double>(s));
-    EXPECT_NE(d->ucnt2(1, 1, 21), x4);
+    EXPECT_EQ(d->attach_u2(1, 1, 21), x2 + static_cast<double>(s));
+    EXPECT_NE(d->attach_u2(1, 1, 21), x4);
 
     for (int p = 1; p <= 21; ++p) {
-        const double x = d->ucnt2(1, 1, p), y = d->vcnt2(1, 1, p);
+        const double x = d->attach_u2(1, 1, p), y = d->attach_v2(1, 1, p);
         // The contour is piecewise linear through (0,0), (25,-2), (50,-3), (75,-2), (100,0); the
         // foot's ends lie on it too, since control points 2 and 4 do.
         const double yc = x <= 25 ? -2.0 * x / 25 : x <= 50 ? -2.0 - (x - 25) / 25 : x <= 75 ? -3.0 + (x - 50) / 25 : -2.0 + 2.0 * (x - 75) / 25;
@@ -116,16 +116,16 @@ TEST(FootCurve, EndsOnLinesToTheNeighbouringContourPoints) {
     hvtest::set_rib(*d, 1, diamond(), 3, 0, {50.0});
     foot_stations(*d, 1, 1, 50.0, 10.0);
     for (int k = 2; k <= 4; ++k) intrados_station(*d, 1, 1, 1, k, true);
-    d->vcnt(1, 1, 2) = -4.0;  // control points moved off the contour
-    d->vcnt(1, 1, 4) = -6.0;
-    foot_curve(*d, 1, 1, d->ucnt2, d->vcnt2);
+    d->control_v(1, 1, 2) = -4.0;  // control points moved off the contour
+    d->control_v(1, 1, 4) = -6.0;
+    foot_curve(*d, 1, 1, d->attach_u2, d->attach_v2);
     // x = 40 + 20 steps of 1: point 1 at control point 2, point 11 at contour point 5 (50, -3),
     // point 21 at control point 4.
-    EXPECT_DOUBLE_EQ(d->vcnt2(1, 1, 1), -4.0);
-    EXPECT_DOUBLE_EQ(d->vcnt2(1, 1, 6), -3.5);
-    EXPECT_DOUBLE_EQ(d->vcnt2(1, 1, 11), -3.0);
-    EXPECT_DOUBLE_EQ(d->vcnt2(1, 1, 16), -4.5);
-    EXPECT_DOUBLE_EQ(d->vcnt2(1, 1, 21), -6.0);
+    EXPECT_DOUBLE_EQ(d->attach_v2(1, 1, 1), -4.0);
+    EXPECT_DOUBLE_EQ(d->attach_v2(1, 1, 6), -3.5);
+    EXPECT_DOUBLE_EQ(d->attach_v2(1, 1, 11), -3.0);
+    EXPECT_DOUBLE_EQ(d->attach_v2(1, 1, 16), -4.5);
+    EXPECT_DOUBLE_EQ(d->attach_v2(1, 1, 21), -6.0);
 }
 
 // Tilt exactly 90 keeps the stations x1 and x5 at h % of the thickness; 89.999 makes a segment of
@@ -139,10 +139,11 @@ TEST(UpperLine, TiltNinetyAndNearlyNinety) {
         upper_stations(*d, 1, 1, 50.0, 25.0);
         for (int k : {1, 3, 5}) intrados_station(*d, 1, 1, 1, k, false);
         for (int k : {9, 10, 11}) extrados_station(*d, 1, 1, 1, k, false);
-        upper_line(*d, 1, 1, 25.0, 40.0, t, d->ucnt1, d->vcnt1);
-        const double x6 = d->ucnt(1, 1, 6), y6 = d->vcnt(1, 1, 6), x8 = d->ucnt(1, 1, 8), y8 = d->vcnt(1, 1, 8);
+        upper_line(*d, 1, 1, 25.0, 40.0, t, d->attach_u1, d->attach_v1);
+        const double x6 = d->control_u(1, 1, 6), y6 = d->control_v(1, 1, 6), x8 = d->control_u(1, 1,
+                                       8), y8 = d->control_v(1, 1, 8);
         // Thickness at 25: -2 .. 2.5, at 50: -3 .. 5, at 75: -2 .. 2.5.
-        EXPECT_DOUBLE_EQ(d->vcnt(1, 1, 7), -3.0 + 0.4 * 8.0);
+        EXPECT_DOUBLE_EQ(d->control_v(1, 1, 7), -3.0 + 0.4 * 8.0);
         if (t == 90.0) {
             EXPECT_EQ(x6, 25.0);
             EXPECT_EQ(x8, 75.0);
@@ -151,20 +152,20 @@ TEST(UpperLine, TiltNinetyAndNearlyNinety) {
         } else {
             EXPECT_NEAR(std::hypot(x8 - x6, y8 - y6), 50.0, 1e-9);
             EXPECT_NEAR((x6 + x8) / 2, 50.0, 1e-9);
-            EXPECT_NEAR((y6 + y8) / 2, d->vcnt(1, 1, 7), 1e-9);
+            EXPECT_NEAR((y6 + y8) / 2, d->control_v(1, 1, 7), 1e-9);
             EXPECT_LT(std::fabs(x8 - x6), 0.001);
             EXPECT_GT(y8 - y6, 49.99);
         }
-        EXPECT_EQ(d->ucnt1(1, 1, 1), x6);
-        EXPECT_EQ(d->vcnt1(1, 1, 1), y6);
+        EXPECT_EQ(d->attach_u1(1, 1, 1), x6);
+        EXPECT_EQ(d->attach_v1(1, 1, 1), y6);
         // Point 21 is twenty single-precision steps from point 6.
         float sx = 0.0f, sy = 0.0f;
         for (int p = 1; p < 21; ++p) {
             sx = static_cast<float>(static_cast<double>(sx) + (x8 - x6) / 20.0);
             sy = static_cast<float>(static_cast<double>(sy) + (y8 - y6) / 20.0);
         }
-        EXPECT_EQ(d->ucnt1(1, 1, 21), x6 + static_cast<double>(sx));
-        EXPECT_EQ(d->vcnt1(1, 1, 21), y6 + static_cast<double>(sy));
+        EXPECT_EQ(d->attach_u1(1, 1, 21), x6 + static_cast<double>(sx));
+        EXPECT_EQ(d->attach_v1(1, 1, 21), y6 + static_cast<double>(sy));
     }
 }
 
@@ -202,23 +203,23 @@ TEST(RibPlaneTo3d, RowZeroMirrorsRibOne) {
 TEST(DevelopStrip, PlanarRectangle) {
     auto d = hvtest::blank();
     for (int p = 1; p <= 21; ++p) {
-        d->rx(4, p) = 2.0;
-        d->ry(4, p) = 1.5 * (p - 1);
-        d->rz(4, p) = 7.0;
-        d->rx(5, p) = 2.0;
-        d->ry(5, p) = 1.5 * (p - 1);
-        d->rz(5, p) = -3.0;
+        d->turned_x(4, p) = 2.0;
+        d->turned_y(4, p) = 1.5 * (p - 1);
+        d->turned_z(4, p) = 7.0;
+        d->turned_x(5, p) = 2.0;
+        d->turned_y(5, p) = 1.5 * (p - 1);
+        d->turned_z(5, p) = -3.0;
     }
     develop_strip(*d, 4);
     for (int p = 1; p <= 21; ++p) {
         SCOPED_TRACE(p);
-        EXPECT_NEAR(d->pl1x(4, p), 0.0, 1e-12);
-        EXPECT_NEAR(d->pl1y(4, p), 1.5 * (p - 1), 1e-12);
-        EXPECT_NEAR(d->pr1x(4, p), 10.0, 1e-12);
-        EXPECT_NEAR(d->pr1y(4, p), 1.5 * (p - 1), 1e-12);
+        EXPECT_NEAR(d->quad_l1x(4, p), 0.0, 1e-12);
+        EXPECT_NEAR(d->quad_l1y(4, p), 1.5 * (p - 1), 1e-12);
+        EXPECT_NEAR(d->quad_r1x(4, p), 10.0, 1e-12);
+        EXPECT_NEAR(d->quad_r1y(4, p), 1.5 * (p - 1), 1e-12);
         if (p <= 20) {
-            EXPECT_NEAR(d->pl2y(4, p), 1.5 * p, 1e-12);
-            EXPECT_NEAR(d->pr2x(4, p), 10.0, 1e-12);
+            EXPECT_NEAR(d->quad_l2y(4, p), 1.5 * p, 1e-12);
+            EXPECT_NEAR(d->quad_r2x(4, p), 10.0, 1e-12);
         }
     }
 }
@@ -230,23 +231,23 @@ TEST(DevelopStrip, CoincidentPointsGiveNoNaN) {
     d->sewvrib = 0.8;
     for (int p = 1; p <= 21; ++p) {
         const double t = p <= 5 ? 0.0 : p - 5;  // points 1..5 repeated
-        d->rx(0, p) = 0.0;
-        d->ry(0, p) = t;
-        d->rz(0, p) = 0.0;
-        d->rx(1, p) = p >= 18 ? 0.0 : 10.0;  // the curves meet from point 18 on
-        d->ry(1, p) = t;
-        d->rz(1, p) = 0.0;
+        d->turned_x(0, p) = 0.0;
+        d->turned_y(0, p) = t;
+        d->turned_z(0, p) = 0.0;
+        d->turned_x(1, p) = p >= 18 ? 0.0 : 10.0;  // the curves meet from point 18 on
+        d->turned_y(1, p) = t;
+        d->turned_z(1, p) = 0.0;
     }
     develop_strip(*d, 0);
     cut_lines(*d, 0, 100.0, 200.0);
     for (int p = 1; p <= 21; ++p) {
         SCOPED_TRACE(p);
-        for (double v : {d->pl1x(0, p), d->pl1y(0, p), d->pr1x(0, p), d->pr1y(0, p), d->lvcx(0, p), d->lvcy(0, p),
-                         d->rvcx(0, p), d->rvcy(0, p)})
+        for (double v : {d->quad_l1x(0, p), d->quad_l1y(0, p), d->quad_r1x(0, p), d->quad_r1y(0, p), d->cut_left_x(0, p), d->cut_left_y(0, p),
+                         d->cut_right_x(0, p), d->cut_right_y(0, p)})
             EXPECT_FALSE(std::isnan(v));
     }
-    EXPECT_NEAR(d->pr1x(0, 1), 10.0, 1e-12);
-    EXPECT_NEAR(d->pl1y(0, 21), 16.0, 1e-12);
+    EXPECT_NEAR(d->quad_r1x(0, 1), 10.0, 1e-12);
+    EXPECT_NEAR(d->quad_l1y(0, 21), 16.0, 1e-12);
 }
 
 // The left cut line lies at the seam allowance on the side of decreasing x, the right one on the
@@ -256,24 +257,24 @@ TEST(CutLines, DistanceAndSideOnVerticalAndSlantedEdges) {
     d->sewvrib = 0.5;
     const double slope = 0.75;  // right edge: x grows by 0.75 per unit of y
     for (int p = 1; p <= 21; ++p) {
-        d->pl1x(2, p) = 0.0;
-        d->pl1y(2, p) = p - 1;
-        d->pl2x(2, p) = 0.0;
-        d->pl2y(2, p) = p;
-        d->pr1x(2, p) = 10.0 + slope * (p - 1);
-        d->pr1y(2, p) = p - 1;
-        d->pr2x(2, p) = 10.0 + slope * p;
-        d->pr2y(2, p) = p;
+        d->quad_l1x(2, p) = 0.0;
+        d->quad_l1y(2, p) = p - 1;
+        d->quad_l2x(2, p) = 0.0;
+        d->quad_l2y(2, p) = p;
+        d->quad_r1x(2, p) = 10.0 + slope * (p - 1);
+        d->quad_r1y(2, p) = p - 1;
+        d->quad_r2x(2, p) = 10.0 + slope * p;
+        d->quad_r2y(2, p) = p;
     }
     cut_lines(*d, 2, 100.0, 50.0);
     const double n = std::hypot(1.0, slope);
     for (int p = 1; p <= 21; ++p) {
         SCOPED_TRACE(p);
-        EXPECT_NEAR(d->lvcx(2, p), 100.0 - 0.5, 1e-12);
-        EXPECT_NEAR(d->lvcy(2, p), 50.0 + (p - 1), 1e-12);
+        EXPECT_NEAR(d->cut_left_x(2, p), 100.0 - 0.5, 1e-12);
+        EXPECT_NEAR(d->cut_left_y(2, p), 50.0 + (p - 1), 1e-12);
         // The right cut point: from the edge point by 0.5 along the normal (1, -0.75) / n.
-        EXPECT_NEAR(d->rvcx(2, p), 110.0 + slope * (p - 1) + 0.5 / n, 1e-12);
-        EXPECT_NEAR(d->rvcy(2, p), 50.0 + (p - 1) - 0.5 * slope / n, 1e-12);
+        EXPECT_NEAR(d->cut_right_x(2, p), 110.0 + slope * (p - 1) + 0.5 / n, 1e-12);
+        EXPECT_NEAR(d->cut_right_y(2, p), 50.0 + (p - 1) - 0.5 * slope / n, 1e-12);
     }
     // Edges within the piece's noise length take the fallback; real edges keep their angle.
     const struct {

@@ -64,27 +64,27 @@ TEST(Type1Strip, EntityOrderAndGeometry) {
     EXPECT_NEAR(d->hvribs(1, 15), 21.0, 1e-9);
     EXPECT_EQ(*ents.back().value(1), "           2");
     // The 3D store holds both edges under rib 1 and anchor row A.
-    EXPECT_DOUBLE_EQ(d->hx2(1, 1, 1), 0.0);
-    EXPECT_DOUBLE_EQ(d->hy2(1, 1, 1), 40.0);
-    EXPECT_DOUBLE_EQ(d->hz2(1, 11, 1), 3.0);
-    EXPECT_DOUBLE_EQ(d->hx3(1, 21, 1), 20.0);
-    EXPECT_DOUBLE_EQ(d->hy3(1, 21, 1), d->ucnt3(2, 1, 21));
+    EXPECT_DOUBLE_EQ(d->type1_own_x(1, 1, 1), 0.0);
+    EXPECT_DOUBLE_EQ(d->type1_own_y(1, 1, 1), 40.0);
+    EXPECT_DOUBLE_EQ(d->type1_own_z(1, 11, 1), 3.0);
+    EXPECT_DOUBLE_EQ(d->type1_next_x(1, 21, 1), 20.0);
+    EXPECT_DOUBLE_EQ(d->type1_next_y(1, 21, 1), d->attach_u3(2, 1, 21));
 }
 
-// vr1shift pulls the right edge in by its share of the width at station 10; the left edge stays.
-TEST(Type1Strip, Vr1shiftNarrowsTheRightEdgeOnly) {
+// vrib1_shift pulls the right edge in by its share of the width at station 10; the left edge stays.
+TEST(Type1Strip, Vrib1ShiftNarrowsTheRightEdgeOnly) {
     auto plain = two_ribs();
     Sheet s0;
     build_type1_strip(*plain, s0, 1);
     auto narrow = two_ribs();
-    narrow->vr1shift4 = static_cast<double>(0.1f);
+    narrow->vrib1_shift_f32 = static_cast<double>(0.1f);
     Sheet s1;
     build_type1_strip(*narrow, s1, 1);
     for (int p = 1; p <= 21; ++p) {
-        EXPECT_EQ(narrow->pl1x(1, p), plain->pl1x(1, p));
-        EXPECT_EQ(narrow->pl1y(1, p), plain->pl1y(1, p));
-        EXPECT_NEAR(narrow->pr1x(1, p), plain->pr1x(1, p) - 20.0 * static_cast<double>(0.1f), 1e-9);
-        EXPECT_NEAR(narrow->pr1y(1, p), plain->pr1y(1, p), 1e-9);
+        EXPECT_EQ(narrow->quad_l1x(1, p), plain->quad_l1x(1, p));
+        EXPECT_EQ(narrow->quad_l1y(1, p), plain->quad_l1y(1, p));
+        EXPECT_NEAR(narrow->quad_r1x(1, p), plain->quad_r1x(1, p) - 20.0 * static_cast<double>(0.1f), 1e-9);
+        EXPECT_NEAR(narrow->quad_r1y(1, p), plain->quad_r1y(1, p), 1e-9);
     }
     EXPECT_NEAR(narrow->hvribs(1, 15), 21.0 - 20.0 * static_cast<double>(0.1f), 1e-9);
     EXPECT_EQ(kinds(s0.str()), kinds(s1.str()));
@@ -97,7 +97,7 @@ TEST(Type1Strip, RowZeroWithAndWithoutCentreCell) {
         SCOPED_TRACE(centre);
         auto d = hvtest::blank();
         d->nhalfribs = 2;
-        d->xrib1 = centre ? 10.0 : 0.0;
+        d->rib1_planx_f32 = centre ? 10.0 : 0.0;
         hvtest::set_rib(*d, 1, diamond(), 3, centre ? 10.0 : 0.0, {50.0});
         hvtest::set_rib(*d, 0, diamond(), 3, centre ? -10.0 : 0.0, {50.0});
         d->rib(0, rollangle) = d->rib(1, rollangle) = 5.0;
@@ -113,9 +113,9 @@ TEST(Type1Strip, RowZeroWithAndWithoutCentreCell) {
         }
         EXPECT_EQ(parse_entities(s.str()).size(), 51u);  // rib number 0 draws no dots
         for (int p = 1; p <= 21; ++p) {
-            EXPECT_DOUBLE_EQ(d->hx2(0, p, 1), -d->hx3(0, p, 1));
-            EXPECT_DOUBLE_EQ(d->hy2(0, p, 1), d->hy3(0, p, 1));
-            EXPECT_DOUBLE_EQ(d->hz2(0, p, 1), d->hz3(0, p, 1));
+            EXPECT_DOUBLE_EQ(d->type1_own_x(0, p, 1), -d->type1_next_x(0, p, 1));
+            EXPECT_DOUBLE_EQ(d->type1_own_y(0, p, 1), d->type1_next_y(0, p, 1));
+            EXPECT_DOUBLE_EQ(d->type1_own_z(0, p, 1), d->type1_next_z(0, p, 1));
         }
     }
 }

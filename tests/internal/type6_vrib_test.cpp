@@ -33,7 +33,7 @@ double intrados_y(double x) {
 }
 double extrados_y(double x) { return x <= 50 ? 5.0 * x / 50.0 : 5.0 * (100.0 - x) / 50.0; }
 
-TEST(V6Rib, PairSlots) {
+TEST(Type6Vrib, PairSlots) {
     struct Row {
         double type, rib;
         int slot;
@@ -54,14 +54,14 @@ TEST(V6Rib, PairSlots) {
         ++k;
         d->hvribs(k, 2) = r.type;
         d->hvribs(k, 3) = r.rib;
-        EXPECT_EQ(v6_slot(*d, k), r.slot) << "row " << k;
+        EXPECT_EQ(type6_slot(*d, k), r.slot) << "row " << k;
     }
 }
 
 // Height 0 follows the intrados through every contour point between the stations, 100 the
 // extrados, anything between is the straight line at that share of the thickness; each attachment
 // is marked on its rib's plan by its own height, rib c in colour 1 and rib c + 1 in colour 4.
-TEST(V6Rib, HeightsOfEachAttachment) {
+TEST(Type6Vrib, HeightsOfEachAttachment) {
     struct Case {
         double h1, h2;
     } cases[] = {{0, 100}, {100, 0}, {50, 50}, {0, 50}};
@@ -72,8 +72,8 @@ TEST(V6Rib, HeightsOfEachAttachment) {
         Sheet sheet;
         Model3d model;
         build_type6_vrib(*d, sheet, model, 1);
-        const Table3<double>* cu[2] = {&d->ucnt2, &d->ucnt3};
-        const Table3<double>* cv[2] = {&d->vcnt2, &d->vcnt3};
+        const Table3<double>* cu[2] = {&d->attach_u2, &d->attach_u3};
+        const Table3<double>* cv[2] = {&d->attach_v2, &d->attach_v3};
         const double hs[2] = {k.h1, k.h2};
         for (int side = 0; side < 2; ++side) {
             const int r = side + 1;
@@ -122,7 +122,7 @@ TEST(V6Rib, HeightsOfEachAttachment) {
 // The three marks at a surface station: the normal of the contour chord between the neighbours of
 // the kept segment point, M0 at markinset outside the surface, then 1 cm steps back towards and
 // across it (markinset 2.5: the last one inside). A height outside 0..100 draws nothing.
-TEST(V6Rib, SurfaceMarksAlongTheNormal) {
+TEST(Type6Vrib, SurfaceMarksAlongTheNormal) {
     struct Case {
         double h;
         int marks;
@@ -163,7 +163,7 @@ TEST(V6Rib, SurfaceMarksAlongTheNormal) {
 
 // The 3D lines join the two stored curves of the row's slot, each followed by its mirror (x
 // negated); ribs 1, 3 write colour 4 and ribs 2, 4 colour 30, the two rows of a pair alike.
-TEST(V6Rib, LinesIn3dByRibParity) {
+TEST(Type6Vrib, LinesIn3dByRibParity) {
     auto d = ribs(5);
     v6_row(*d, 1, 1, 0, 100);
     v6_row(*d, 2, 2, 50, 50);
@@ -190,11 +190,12 @@ TEST(V6Rib, LinesIn3dByRibParity) {
     }
     // The pair keeps both curves: slot 1 follows the extrados of rib 3, slot 2 the intrados, and
     // both rows' lines run from rib 3 (x = 30) to rib 4 (x = 40).
-    EXPECT_DOUBLE_EQ(d->rz2(3, 11, 1), -5.0);
-    EXPECT_NEAR(d->rz2(3, 1, 2), -intrados_y(10.0), 1e-6);
+    EXPECT_DOUBLE_EQ(d->attach3d_z2(3, 11, 1), -5.0);
+    EXPECT_NEAR(d->attach3d_z2(3, 1, 2), -intrados_y(10.0), 1e-6);
     EXPECT_EQ(lines[2 * 42].num(10), 30.0);
     EXPECT_EQ(lines[3 * 42].num(11), 40.0);
-    EXPECT_DOUBLE_EQ(d->hvribs(4, 15), std::hypot(d->rvcx(3, 1) - d->lvcx(3, 1), d->rvcy(3, 1) - d->lvcy(3, 1)));
+    EXPECT_DOUBLE_EQ(d->hvribs(4, 15),
+                     std::hypot(d->cut_right_x(3, 1) - d->cut_left_x(3, 1), d->cut_right_y(3, 1) - d->cut_left_y(3, 1)));
 }
 
 // The piece's place in box 3-6: x by its rib (c hvdx + 5820 sheetscale), y by three times the mean
@@ -202,7 +203,7 @@ TEST(V6Rib, LinesIn3dByRibParity) {
 // first end rung starts there. The numbers: c on the left edge, then on the right edge c + 1 and
 // the first position in tens of percent (35 % gives 3), one each side of the edge's middle and
 // within the edge.
-TEST(V6Rib, PlaceInBox36AndItsNumbers) {
+TEST(Type6Vrib, PlaceInBox36AndItsNumbers) {
     auto d = ribs(2);
     d->sheetscale = 2.0;
     hvtest::set_row(*d, 1, {6, 1, 35, 0, 20, 20, 2, 45, 0, 20, 20});
@@ -220,7 +221,7 @@ TEST(V6Rib, PlaceInBox36AndItsNumbers) {
         if (m.colour == 7) dots.push_back(m);
     ASSERT_EQ(dots.size(), 1u + 2u + 3u);  // 1, 2 and 3 as rows of dots
     // Along the right edge (chord pr1_1..pr2_20) from its middle, e' = (cos N', -sin N').
-    const double ax = d->pr1x(1, 1), ay = d->pr1y(1, 1), bx = d->pr2x(1, 20), by = d->pr2y(1, 20);
+    const double ax = d->quad_r1x(1, 1), ay = d->quad_r1y(1, 1), bx = d->quad_r2x(1, 20), by = d->quad_r2y(1, 20);
     const double n = edge_angle(ax, ay, bx, by, 0.0, 0.0);
     const double half = 0.5 * std::hypot(bx - ax, by - ay);
     auto along = [&](const ribtest::Mark& m) {
@@ -234,7 +235,7 @@ TEST(V6Rib, PlaceInBox36AndItsNumbers) {
 
 // Rows that name ribs outside the wing, or a second rib that is not the neighbour, end the run
 // naming the row before anything is drawn.
-TEST(V6Rib, RowsOutsideTheWingAreRefused) {
+TEST(Type6Vrib, RowsOutsideTheWingAreRefused) {
     struct Case {
         std::vector<double> cols;
     } cases[] = {

@@ -91,10 +91,11 @@ TEST(VhElement, SwitchesChooseThePiecesTheirLinesAndMarks) {
             EXPECT_EQ(c.plan_marks[1], 8 * (l + r) + 2 + 2 * r);
             EXPECT_EQ(c.plan_marks[30], 2 + 2 * r);
             // Both diagonal pieces are developed whether drawn or not.
-            EXPECT_GT(d->pr1x(1, 1), 0.0);
-            EXPECT_GT(d->pr1x(3, 1), 0.0);
+            EXPECT_GT(d->quad_r1x(1, 1), 0.0);
+            EXPECT_GT(d->quad_r1x(3, 1), 0.0);
             // Column 15 ends with the central piece's width at station 21.
-            EXPECT_DOUBLE_EQ(d->hvribs(1, 15), std::hypot(d->rvcx(2, 21) - d->lvcx(2, 21), d->rvcy(2, 21) - d->lvcy(2, 21)));
+            EXPECT_DOUBLE_EQ(d->hvribs(1, 15),
+                             std::hypot(d->cut_right_x(2, 21) - d->cut_left_x(2, 21), d->cut_right_y(2, 21) - d->cut_left_y(2, 21)));
         }
     }
 }
@@ -111,24 +112,24 @@ TEST(VhElement, FootWidthsOnTheOuterRibs) {
         Sheet sheet;
         Model3d model;
         build_vh_element(*d, sheet, model, 1);
-        EXPECT_DOUBLE_EQ(d->ucnt2(1, 1, 1), 50.0 - (10.0 + k.extra_l));
-        EXPECT_NEAR(d->ucnt2(1, 1, 21), 50.0 + 10.0 + k.extra_l, 1e-5);
-        EXPECT_DOUBLE_EQ(d->ucnt4(4, 1, 1), 50.0 - (10.0 + k.extra_r));
-        EXPECT_NEAR(d->ucnt4(4, 1, 21), 50.0 + 10.0 + k.extra_r, 1e-5);
+        EXPECT_DOUBLE_EQ(d->attach_u2(1, 1, 1), 50.0 - (10.0 + k.extra_l));
+        EXPECT_NEAR(d->attach_u2(1, 1, 21), 50.0 + 10.0 + k.extra_l, 1e-5);
+        EXPECT_DOUBLE_EQ(d->attach_u4(4, 1, 1), 50.0 - (10.0 + k.extra_r));
+        EXPECT_NEAR(d->attach_u4(4, 1, 21), 50.0 + 10.0 + k.extra_r, 1e-5);
         for (int r : {2, 3}) {
-            EXPECT_DOUBLE_EQ(d->ucnt(r, 1, 6), 35.0);
-            EXPECT_DOUBLE_EQ(d->ucnt(r, 1, 8), 65.0);
+            EXPECT_DOUBLE_EQ(d->control_u(r, 1, 6), 35.0);
+            EXPECT_DOUBLE_EQ(d->control_u(r, 1, 8), 65.0);
         }
         // Ribs lie flat at x = 10 i: a store's point is its rib-plane point (x, -y) in the rib's plane.
-        EXPECT_DOUBLE_EQ(d->sx2(1, 1, 1), 10.0);
-        EXPECT_DOUBLE_EQ(d->sy2(1, 1, 1), d->ucnt2(1, 1, 1));
-        EXPECT_DOUBLE_EQ(d->sz2(1, 1, 1), -d->vcnt2(1, 1, 1));
-        EXPECT_DOUBLE_EQ(d->sx1(2, 21, 1), 20.0);
-        EXPECT_DOUBLE_EQ(d->sx3(3, 11, 1), 30.0);
-        EXPECT_DOUBLE_EQ(d->sy4(4, 21, 1), d->ucnt4(4, 1, 21));
+        EXPECT_DOUBLE_EQ(d->vh3d_x2(1, 1, 1), 10.0);
+        EXPECT_DOUBLE_EQ(d->vh3d_y2(1, 1, 1), d->attach_u2(1, 1, 1));
+        EXPECT_DOUBLE_EQ(d->vh3d_z2(1, 1, 1), -d->attach_v2(1, 1, 1));
+        EXPECT_DOUBLE_EQ(d->vh3d_x1(2, 21, 1), 20.0);
+        EXPECT_DOUBLE_EQ(d->vh3d_x3(3, 11, 1), 30.0);
+        EXPECT_DOUBLE_EQ(d->vh3d_y4(4, 21, 1), d->attach_u4(4, 1, 21));
         // The foot segment on rib c - 1's plan spans the widened foot (box 1-2 at x 700).
         const auto segs = lines_of(sheet.str());
-        const double ya = 100.0 - d->vcnt(1, 1, 2), yb = 100.0 - d->vcnt(1, 1, 4);
+        const double ya = 100.0 - d->control_v(1, 1, 2), yb = 100.0 - d->control_v(1, 1, 4);
         EXPECT_TRUE(ribtest::has_segment(segs, 700.0 + 40.0 - k.extra_l, ya, 700.0 + 60.0 + k.extra_l, yb, 3));
     }
 }
@@ -173,9 +174,11 @@ TEST(VhElement, NumbersOfEachPieceByItsEdges) {
             const bool left = n == 0;
             double along = 0, across = 0;
             if (left) {
-                place(dots[next], d->pl1x(h, 1), d->pl1y(h, 1), d->pl2x(h, 20), d->pl2y(h, 20), true, along, across);
+                place(dots[next], d->quad_l1x(h, 1), d->quad_l1y(h, 1), d->quad_l2x(h, 20), d->quad_l2y(h, 20), true,
+                      along, across);
             } else {
-                place(dots[next], d->pr1x(h, 1), d->pr1y(h, 1), d->pr2x(h, 20), d->pr2y(h, 20), false, along, across);
+                place(dots[next], d->quad_r1x(h, 1), d->quad_r1y(h, 1), d->quad_r2x(h, 20), d->quad_r2y(h, 20), false,
+                      along, across);
             }
             EXPECT_NEAR(along, want_along[n], 0.006) << "number " << n;
             EXPECT_NEAR(across, w + q * sa, 0.006) << "number " << n;
@@ -300,10 +303,10 @@ TEST(VhElement, UpperLineOfNoWidthOnTheExampleIsDrawnAsItsPoint) {
     } edges[] = {{4, 3, true}, {6, 1, false}, {5, 30, false}, {5, 30, true}};
     for (const auto& e : edges) {
         SCOPED_TRACE("piece " + std::to_string(e.h) + (e.right ? " right edge" : " left edge"));
-        const Table2<double>& x1 = e.right ? d->pr1x : d->pl1x;
-        const Table2<double>& y1 = e.right ? d->pr1y : d->pl1y;
-        const Table2<double>& x2 = e.right ? d->pr2x : d->pl2x;
-        const Table2<double>& y2 = e.right ? d->pr2y : d->pl2y;
+        const Table2<double>& x1 = e.right ? d->quad_r1x : d->quad_l1x;
+        const Table2<double>& y1 = e.right ? d->quad_r1y : d->quad_l1y;
+        const Table2<double>& x2 = e.right ? d->quad_r2x : d->quad_l2x;
+        const Table2<double>& y2 = e.right ? d->quad_r2y : d->quad_l2y;
         // The edge as laid: rounding noise around its first point (up to 1e-6 cm), no more.
         for (int p = 1; p <= 21; ++p) {
             EXPECT_NEAR(x1(e.h, p), x1(e.h, 1), 1e-5) << p;
@@ -345,10 +348,10 @@ TEST(VhElement, AllowanceLinesAsDrawnForBothSlopes) {
         d->sewvrib = 2.0;
         const int h = 5;
         for (int p = 1; p <= 20; ++p) {
-            d->pl1x(h, p) = (p - 1) * k.lx, d->pl1y(h, p) = (p - 1) * k.ly;
-            d->pl2x(h, p) = p * k.lx, d->pl2y(h, p) = p * k.ly;
-            d->pr1x(h, p) = 30 + (p - 1) * k.rx, d->pr1y(h, p) = (p - 1) * k.ry;
-            d->pr2x(h, p) = 30 + p * k.rx, d->pr2y(h, p) = p * k.ry;
+            d->quad_l1x(h, p) = (p - 1) * k.lx, d->quad_l1y(h, p) = (p - 1) * k.ly;
+            d->quad_l2x(h, p) = p * k.lx, d->quad_l2y(h, p) = p * k.ly;
+            d->quad_r1x(h, p) = 30 + (p - 1) * k.rx, d->quad_r1y(h, p) = (p - 1) * k.ry;
+            d->quad_r2x(h, p) = 30 + p * k.rx, d->quad_r2y(h, p) = p * k.ry;
         }
         Sheet sheet;
         const double x0 = 1000, y0 = 2000;
@@ -373,11 +376,12 @@ TEST(VhElement, AllowanceLinesAsDrawnForBothSlopes) {
         // Strip 20 ends with the closures at pl2_20 and pr2_20.
         at(segs[42], x0 + 20 * k.lx + lox, y0 + 20 * k.ly + loy, x0 + 20 * k.lx, y0 + 20 * k.ly);
         at(segs[43], x0 + 30 + 20 * k.rx + rox, y0 + 20 * k.ry + roy, x0 + 30 + 20 * k.rx, y0 + 20 * k.ry);
-        EXPECT_DOUBLE_EQ(d->lvcx(h, 21), x0 + 20 * k.lx - 2.0 * std::sin(u));
-        EXPECT_DOUBLE_EQ(d->lvcy(h, 21), y0 + 20 * k.ly - 2.0 * std::cos(u));
-        EXPECT_DOUBLE_EQ(d->rvcx(h, 21), x0 + 30 + 20 * k.rx + 2.0 * std::sin(v));
-        EXPECT_DOUBLE_EQ(d->rvcy(h, 21), y0 + 20 * k.ry + 2.0 * std::cos(v));
-        EXPECT_DOUBLE_EQ(width, std::hypot(d->rvcx(h, 21) - d->lvcx(h, 21), d->rvcy(h, 21) - d->lvcy(h, 21)));
+        EXPECT_DOUBLE_EQ(d->cut_left_x(h, 21), x0 + 20 * k.lx - 2.0 * std::sin(u));
+        EXPECT_DOUBLE_EQ(d->cut_left_y(h, 21), y0 + 20 * k.ly - 2.0 * std::cos(u));
+        EXPECT_DOUBLE_EQ(d->cut_right_x(h, 21), x0 + 30 + 20 * k.rx + 2.0 * std::sin(v));
+        EXPECT_DOUBLE_EQ(d->cut_right_y(h, 21), y0 + 20 * k.ry + 2.0 * std::cos(v));
+        EXPECT_DOUBLE_EQ(width,
+                         std::hypot(d->cut_right_x(h, 21) - d->cut_left_x(h, 21), d->cut_right_y(h, 21) - d->cut_left_y(h, 21)));
     }
 }
 
@@ -390,12 +394,12 @@ TEST(PieceEdgeMarks, EndMarksAndNumbersOnBothEdges) {
     d->sewvrib = 1.0;
     const int h = 5;
     for (int p = 1; p <= 21; ++p) {
-        d->pl1x(h, p) = 0, d->pl1y(h, p) = p - 1.0;
-        d->pl2x(h, p) = 0, d->pl2y(h, p) = p;
-        d->pr1x(h, p) = 30, d->pr1y(h, p) = p - 1.0;
-        d->pr2x(h, p) = 30, d->pr2y(h, p) = p;
+        d->quad_l1x(h, p) = 0, d->quad_l1y(h, p) = p - 1.0;
+        d->quad_l2x(h, p) = 0, d->quad_l2y(h, p) = p;
+        d->quad_r1x(h, p) = 30, d->quad_r1y(h, p) = p - 1.0;
+        d->quad_r2x(h, p) = 30, d->quad_r2y(h, p) = p;
     }
-    d->pl1y(h, 21) = 20, d->pr1y(h, 21) = 20;
+    d->quad_l1y(h, 21) = 20, d->quad_r1y(h, 21) = 20;
     Sheet sheet;
     const double x0 = 1000, y0 = 2000, w = 0.5, q = static_cast<double>(0.3f);
     strip_edge_marks(sheet, *d, h, x0, y0, 1, 3.0, 2, 3, 4.0);

@@ -113,8 +113,8 @@ TEST(VRibs, Type2HeightsZeroAndHundred) {
         auto d = three_ribs();
         run_row(*d, 2, 1, 1, h);
         for (int r : {1, 3}) {
-            const Table3<double>& uc = r == 1 ? d->ucnt1 : d->ucnt3;
-            const Table3<double>& vc = r == 1 ? d->vcnt1 : d->vcnt3;
+            const Table3<double>& uc = r == 1 ? d->attach_u1 : d->attach_u3;
+            const Table3<double>& vc = r == 1 ? d->attach_v1 : d->attach_v3;
             const double G = r == 1 ? 10.25 : 10.0;
             EXPECT_EQ(uc(r, 1, 1), 37.5 - G);
             double y = 0;
@@ -182,9 +182,10 @@ TEST(VRibs, RightPieceNumbersStartFromTheUnroundedChordMiddle) {
         const int h = 2;
         const double x0 = 2 * 55.0 + 3300.0, y0 = 1 * 150.0 + 800.0;
         const double w = 0.61, g = 10.0, q = 0.30000001192092896 * 0.5;
-        const double n = edge_angle(d->pr1x(h, 1), d->pr1y(h, 1), d->pr2x(h, 20), d->pr2y(h, 20), 0.0, 0.0);
-        const double mx = (d->pr1x(h, 1) + d->pr2x(h, 20)) / 2.0 + w * std::sin(n);
-        const double my = (d->pr1y(h, 1) + d->pr2y(h, 20)) / 2.0 + w * std::cos(n);
+        const double n = edge_angle(d->quad_r1x(h, 1), d->quad_r1y(h, 1), d->quad_r2x(h, 20), d->quad_r2y(h, 20), 0.0,
+                                    0.0);
+        const double mx = (d->quad_r1x(h, 1) + d->quad_r2x(h, 20)) / 2.0 + w * std::sin(n);
+        const double my = (d->quad_r1y(h, 1) + d->quad_r2y(h, 20)) / 2.0 + w * std::cos(n);
         ASSERT_GT(std::fabs(static_cast<double>(static_cast<float>(mx)) - mx), 0.01);  // the case shows it
         EXPECT_NEAR(dots[2].num(10), x0 + mx + 0.5 * g * std::cos(n) + q * std::sin(n), 0.006);
         EXPECT_NEAR(-dots[2].num(20), y0 + my - 0.5 * g * std::sin(n) + q * std::cos(n), 0.006);
@@ -192,20 +193,20 @@ TEST(VRibs, RightPieceNumbersStartFromTheUnroundedChordMiddle) {
     }
 }
 
-// Type 3 with both stations in one extrados segment: a two-point polyline that vredis divides
-// evenly, with a station exactly on an extrados point taken once; the rib-plan marks in their order
-// and colours.
+// Type 3 with both stations in one extrados segment: a two-point polyline that redistribute_points
+// divides evenly, with a station exactly on an extrados point taken once; the rib-plan marks in
+// their order and colours.
 TEST(VRibs, Type3TwoPointCurveAndLadderColours) {
     auto d = three_ribs(60.0);  // stations 50 (on extrados point 2) and 70, both on segment 1
     hvtest::set_row(*d, 1, {3, 2, 1, 1, 1, 10.0, 10.0, 0, 0});
     Sheet s;
     Model3d m;
     build_type3_vrib(*d, s, m, 1);
-    EXPECT_EQ(d->jcon(1, 1, 9), 2);
-    EXPECT_EQ(d->jcon(1, 1, 11), 2);
+    EXPECT_EQ(d->control_seg(1, 1, 9), 2);
+    EXPECT_EQ(d->control_seg(1, 1, 11), 2);
     for (int p = 1; p <= 21; ++p) {
-        EXPECT_NEAR(d->ucnt1(1, 1, p), 50.0 + (p - 1), 1e-5);
-        EXPECT_NEAR(d->vcnt1(1, 1, p), 5.0 - 0.1 * (p - 1), 1e-5);
+        EXPECT_NEAR(d->attach_u1(1, 1, p), 50.0 + (p - 1), 1e-5);
+        EXPECT_NEAR(d->attach_v1(1, 1, p), 5.0 - 0.1 * (p - 1), 1e-5);
     }
     const auto es = parse_entities(s.str());
     // The rib-plan records are the last 45: chord and ladders on rib 1, the foot, the chords and

@@ -13,10 +13,10 @@ using linetest::lines_of;
 // to 12 from u = 200 down to 90); the row-2 anchor on the chord line at u = 155 below skin point 6;
 // one 3-level path's last line hanging from it, its lower end at (60, 155, 300). Rib 2 is a tip of
 // some thickness.
-std::unique_ptr<Design> rolled_tab(int keeprowa, int row) {
+std::unique_ptr<Design> rolled_tab(int keep_anchor_a, int row) {
     auto d = std::make_unique<Design>();
     d->wingtype = "ss";
-    d->keeprowa = keeprowa;
+    d->keep_anchor_a = keep_anchor_a;
     d->nhalfribs = 2;
     const double b = 30.0 * d->pi / 180.0;
     d->rib(1, rollangle) = 30.0;
@@ -29,7 +29,7 @@ std::unique_ptr<Design> rolled_tab(int keeprowa, int row) {
     }
     d->airpts(2, 1) = 2;
     d->v(2, 1, ribcontour) = 1.0;
-    d->janchup(1, row) = 6;
+    d->anchor_seg_upper(1, row) = 6;
     d->u(1, row, anchor3dorg) = 100.0;
     d->v(1, row, anchor3dorg) = 155.0;
     d->w(1, row, anchor3dorg) = 0.0;
@@ -53,8 +53,8 @@ std::unique_ptr<Design> rolled_tab(int keeprowa, int row) {
 TEST(AnchorTabs, ApexOfARolledRibOnItsLine) {
     auto d = rolled_tab(0, 2);
     tab_angles(*d);
-    const double phi1 = std::atan((d->x2line(21, 1) - 60.0) / (300.0 - d->z2line(21, 1))) * 180.0 / d->pi;
-    EXPECT_NEAR(d->phi0(21, 1), phi1 - 30.0, 1e-12);
+    const double line_front_angle = std::atan((d->x2line(21, 1) - 60.0) / (300.0 - d->z2line(21, 1))) * 180.0 / d->pi;
+    EXPECT_NEAR(d->tab_tilt(21, 1), line_front_angle - 30.0, 1e-12);
     Model3d m;
     anchor_tabs(*d, m);
     const Pt3 t{d->u(1, 2, anchor3d), d->v(1, 2, anchor3d), d->w(1, 2, anchor3d)};
@@ -93,7 +93,7 @@ TEST(AnchorTabs, KeptRowAEndsOnTheAirfoil) {
 // The tab needs the skin points three before and three after the anchor's extrados point.
 TEST(AnchorTabs, AnchorTooNearTheTrailingEdgeEndsTheRun) {
     auto d = rolled_tab(0, 2);
-    d->janchup(1, 2) = 3;
+    d->anchor_seg_upper(1, 2) = 3;
     tab_angles(*d);
     Model3d m;
     try {

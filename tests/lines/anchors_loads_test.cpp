@@ -94,13 +94,13 @@ TEST(Anchors3d, WashinTurnsAboutThePivotAndVertoffsetLowersAfterIt) {
 // Single-surface anchors move onto the skin: the mean of the extrados points around them.
 TEST(Anchors3d, SingleSurfaceAnchorsOnTheSkin) {
     const struct {
-        int keeprowa;
+        int keep_anchor_a;
         double minirib;
         bool row_a_moves, row_b_moves;
     } cases[] = {{0, 16.0, true, true}, {1, 16.0, false, true}, {0, 0.0, false, false}};
     for (const auto& c : cases) {
         auto d = two_ribs("ss");
-        d->keeprowa = c.keeprowa;
+        d->keep_anchor_a = c.keep_anchor_a;
         for (int h = 0; h <= 2; ++h) {
             d->rib(h, minirib) = c.minirib;
             d->airpts(h, 1) = 10;
@@ -109,12 +109,12 @@ TEST(Anchors3d, SingleSurfaceAnchorsOnTheSkin) {
                 d->y(h, j) = 200.0 - 20.0 * (j - 1);
                 d->z(h, j) = 30.0;
             }
-            d->janchup(h, 1) = 9;  // skin points 8 (y 60) and 9 (y 40)
-            d->janchup(h, 2) = 6;  // points 5 (y 120) and 6 (y 100)
+            d->anchor_seg_upper(h, 1) = 9;  // skin points 8 (y 60) and 9 (y 40)
+            d->anchor_seg_upper(h, 2) = 6;  // points 5 (y 120) and 6 (y 100)
         }
         place_anchors_3d(*d);
         EXPECT_DOUBLE_EQ(d->v(1, 1, anchor3dorg), 40.0);
-        EXPECT_DOUBLE_EQ(d->v(1, 1, anchor3d), c.row_a_moves ? 50.0 : 40.0) << c.keeprowa << c.minirib;
+        EXPECT_DOUBLE_EQ(d->v(1, 1, anchor3d), c.row_a_moves ? 50.0 : 40.0) << c.keep_anchor_a << c.minirib;
         EXPECT_DOUBLE_EQ(d->w(1, 1, anchor3d), c.row_a_moves ? 30.0 : 40.0);
         EXPECT_DOUBLE_EQ(d->v(2, 2, anchor3d), c.row_b_moves ? 110.0 : 100.0);
         EXPECT_DOUBLE_EQ(d->v(0, 2, anchor3d), c.row_b_moves ? 110.0 : 100.0);
@@ -145,9 +145,9 @@ TEST(Loads, AnchorsByChordWeightAndShare) {
 }
 
 // One line over the row-1 anchors of ribs 1 and 2 (anchors at y 40, z 40, x 50 and 150).
-std::unique_ptr<Design> one_line(double lcentmode) {
+std::unique_ptr<Design> one_line(double line_centroid_mode) {
     auto d = two_ribs();
-    d->lcentmode = lcentmode;
+    d->line_centroid_mode = line_centroid_mode;
     d->rib(1, chord) = 300.0;
     d->rib(2, chord) = 100.0;
     d->rib(1, relweight) = 1.0;
@@ -158,13 +158,13 @@ std::unique_ptr<Design> one_line(double lcentmode) {
     d->nplans = 1;
     d->nlpaths(1) = 2;
     for (int b = 1; b <= 2; ++b) {
-        d->mc(1, b, pathlevels) = 2;
-        d->mc(1, b, 2) = 1;
-        d->mc(1, b, 3) = 1;
-        d->mc(1, b, 4) = 2;
-        d->mc(1, b, 5) = b;
-        d->mc(1, b, anchrow) = 1;
-        d->mc(1, b, anchrib) = b;
+        d->line_matrix(1, b, pathlevels) = 2;
+        d->line_matrix(1, b, 2) = 1;
+        d->line_matrix(1, b, 3) = 1;
+        d->line_matrix(1, b, 4) = 2;
+        d->line_matrix(1, b, 5) = b;
+        d->line_matrix(1, b, anchrow) = 1;
+        d->line_matrix(1, b, anchrib) = b;
     }
     LineScan scan;
     list_distinct_lines(*d, 1, scan);

@@ -21,9 +21,9 @@ void load_plan(Design& d, int p, const std::vector<Path>& paths) {
     d.nlpaths(p) = static_cast<int>(paths.size());
     for (std::size_t b = 0; b < paths.size(); ++b) {
         const int k = static_cast<int>(b) + 1;
-        for (int f = 0; f < 9; ++f) d.mc(p, k, f + 1) = paths[b][static_cast<std::size_t>(f)];
-        d.mc(p, k, anchrow) = 1;
-        d.mc(p, k, anchrib) = 10 + k;  // names the path in column 7
+        for (int f = 0; f < 9; ++f) d.line_matrix(p, k, f + 1) = paths[b][static_cast<std::size_t>(f)];
+        d.line_matrix(p, k, anchrow) = 1;
+        d.line_matrix(p, k, anchrib) = 10 + k;  // names the path in column 7
     }
 }
 

@@ -78,9 +78,9 @@ TEST(LineGeometry, LineWithoutParentEndsTheRun) {
     d.nplans = 1;
     d.nlpaths(1) = 1;
     const int path[] = {3, 1, 1, 0, 0, 3, 1, 0, 0};
-    for (int f = 1; f <= 9; ++f) d.mc(1, 1, f) = path[f - 1];
-    d.mc(1, 1, anchrow) = 1;
-    d.mc(1, 1, anchrib) = 1;
+    for (int f = 1; f <= 9; ++f) d.line_matrix(1, 1, f) = path[f - 1];
+    d.line_matrix(1, 1, anchrow) = 1;
+    d.line_matrix(1, 1, anchrib) = 1;
     d.path_line(1, 1) = 118;  // the path's line in the geometry file
     LineScan scan;
     list_distinct_lines(d, 1, scan);

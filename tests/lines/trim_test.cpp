@@ -38,7 +38,7 @@ TEST(Trim, WorkedExampleValuesAndRows) {
     EXPECT_DOUBLE_EQ(d->cpx, 62.5);
     EXPECT_DOUBLE_EQ(d->totheight, 800.0);
     EXPECT_DOUBLE_EQ(d->glideangle, std::atan(1.0 / 8.0) * 180.0 / d->pi);
-    EXPECT_NEAR(d->assiette, std::asin(-12.5 / 800.0) * 180.0 / d->pi, 1e-12);
+    EXPECT_NEAR(d->trim_angle, std::asin(-12.5 / 800.0) * 180.0 / d->pi, 1e-12);
     EXPECT_DOUBLE_EQ(d->karax, 21.0);
     EXPECT_DOUBLE_EQ(d->karay, 79.0);  // the hanging point moves with rib 1's leading edge
     EXPECT_DOUBLE_EQ(d->karaz, 800.0);
@@ -67,7 +67,7 @@ TEST(Trim, WorkedExampleValuesAndRows) {
     EXPECT_DOUBLE_EQ(l[1].x1, 79.0);
     EXPECT_DOUBLE_EQ(l[1].y2, 1700.0);
     EXPECT_EQ(l[3].colour, 4);
-    EXPECT_NEAR(l[3].y2, y0 - std::tan(d->assiette * d->pi / 180.0) * 162.5, 1e-4);
+    EXPECT_NEAR(l[3].y2, y0 - std::tan(d->trim_angle * d->pi / 180.0) * 162.5, 1e-4);
 }
 
 TEST(Trim, RowsWiderThanTheirFieldKeepTheirDigits) {
@@ -89,7 +89,7 @@ TEST(Trim, RowsWiderThanTheirFieldKeepTheirDigits) {
 // sine: the figure gets +-90 degrees instead of NaN; no height and no distance give 0.
 TEST(Trim, TrimAngleOutsideTheArcSineStaysANumber) {
     const struct {
-        double cp, calage, risers, height, assiette;
+        double cp, calage, risers, height, trim_angle;
     } cases[] = {{100.0, 0.0, 10.0, 0.0, 90.0}, {0.0, 100.0, 10.0, 0.0, -90.0}, {30.0, 30.0, 0.0, 0.0, 0.0}};
     for (const auto& c : cases) {
         auto d = trim_design();
@@ -98,7 +98,7 @@ TEST(Trim, TrimAngleOutsideTheArcSineStaysANumber) {
         d->riserlen = c.risers;
         d->lineheight = c.height;
         compute_trim(*d);
-        EXPECT_DOUBLE_EQ(d->assiette, c.assiette);
+        EXPECT_DOUBLE_EQ(d->trim_angle, c.trim_angle);
         Sheet s;
         draw_trim_figure(*d, s);
         EXPECT_EQ(s.str().find("NaN"), std::string::npos);

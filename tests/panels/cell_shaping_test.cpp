@@ -34,11 +34,11 @@ TEST(CellShaping, SeamEdgesByAirfoilPointTakeTheLaterPartAtTheLips) {
         const Table3<double>& v;
         int k;
     } cases[] = {
-        {1, d->ufe, d->vfe, 1}, {4, d->ufe, d->vfe, 4},  // extrados
-        {5, d->ufv, d->vfv, 1},                         // upper lip: the inlet's first point
-        {6, d->ufv, d->vfv, 2},                         // inlet
-        {7, d->ufi, d->vfi, 1},                         // lower lip: the intrados's first point
-        {12, d->ufi, d->vfi, 6},                        // lower trailing edge
+        {1, d->dev_extrados_u, d->dev_extrados_v, 1}, {4, d->dev_extrados_u, d->dev_extrados_v, 4},  // extrados
+        {5, d->dev_inlet_u, d->dev_inlet_v, 1},         // upper lip: the inlet's first point
+        {6, d->dev_inlet_u, d->dev_inlet_v, 2},         // inlet
+        {7, d->dev_intrados_u, d->dev_intrados_v, 1},   // lower lip: the intrados's first point
+        {12, d->dev_intrados_u, d->dev_intrados_v, 6},  // lower trailing edge
     };
     for (const auto& c : cases) {
         EXPECT_EQ(d->u(1, c.j, devseaml), c.u(1, c.k, seaml)) << c.j;
@@ -47,10 +47,10 @@ TEST(CellShaping, SeamEdgesByAirfoilPointTakeTheLaterPartAtTheLips) {
         EXPECT_EQ(d->v(1, c.j, devseamr), c.v(1, c.k, seamr)) << c.j;
     }
     EXPECT_EQ(d->w(2, 3, skin3d), d->z(2, 3));
-    // Cell 2 (ribs 1 and 2) has its middle airfoil; row 0 of zinf keeps zeros.
+    // Cell 2 (ribs 1 and 2) has its middle airfoil; row 0 of shaping_lengths keeps zeros.
     EXPECT_EQ(d->u(2, 4, midcell3d), 25.0);
-    EXPECT_GT(d->zinf(2, 31), 0.0);
-    for (int c = 1; c <= 100; ++c) EXPECT_EQ(d->zinf(0, c), 0.0) << c;
+    EXPECT_GT(d->shaping_lengths(2, 31), 0.0);
+    for (int c = 1; c <= 100; ++c) EXPECT_EQ(d->shaping_lengths(0, c), 0.0) << c;
 }
 
 // Entities of the stage's drawing to the right of the cutting-table boxes, where box 1-8 lies.
@@ -70,10 +70,10 @@ TEST(CellShaping, OnlyShapingModeOneShapesTheCellsAndDrawsBox18) {
         draw_panel_plans(*d, s);
         if (mode == 1) {
             EXPECT_GT(box18_entities(s.str()), 40) << mode;
-            EXPECT_GT(d->zinf(2, 31), 0.0);
+            EXPECT_GT(d->shaping_lengths(2, 31), 0.0);
         } else {
             EXPECT_EQ(box18_entities(s.str()), 0) << mode;
-            EXPECT_EQ(d->zinf(2, 31), 0.0) << mode;
+            EXPECT_EQ(d->shaping_lengths(2, 31), 0.0) << mode;
             EXPECT_EQ(d->u(2, 4, midcell3d), 0.0) << mode;
         }
         // The panels are drawn whatever the mode.
@@ -91,9 +91,9 @@ struct Box18 : ::testing::Test {
         d->ribpitchx = f32(350.0 * 1.1);
         d->ribpitchy = f32(90.0 * 1.1);
         d->wingtype = "ds";
-        d->markstypes.typm4(mkpoints) = 1;
-        d->markstypes.typm3(mkribnum) = 3.5;
-        d->markstypes.typm6(mkribnum) = 20.0;
+        d->markstypes.table_style(mkpoints) = 1;
+        d->markstypes.plotter_extra(mkribnum) = 3.5;
+        d->markstypes.table_extra(mkribnum) = 20.0;
         for (int i = 1; i <= 8; ++i) {
             d->airpts(i, 1) = 12;
             d->airpts(i, 2) = 5;
@@ -193,12 +193,12 @@ TEST_F(Box18, CellsWithoutLocalAirfoilsGetTheirNumberOnly) {
 TEST_F(Box18, CutLinesOfTheGroupAndTheSingleSurfaceInlet) {
     d->rib(3, shapegroup) = 1;
     d->shapeupcuts(1) = 2;
-    d->iupp(1, 2, 1) = 11;  // as the airfoil stage leaves it: near the lower trailing edge
-    d->iupp(1, 3, 1) = 3;
-    d->iupp(2, 3, 1) = 4;
+    d->upper_cut_lines(1, 2, 1) = 11;  // as the airfoil stage leaves it: near the lower trailing edge
+    d->upper_cut_lines(1, 3, 1) = 3;
+    d->upper_cut_lines(2, 3, 1) = 4;
     d->shapelocut(1) = 1;
-    d->ilow(1, 2, 1) = 9;
-    d->ilow(1, 3, 1) = 13;  // beyond the contour: no line
+    d->lower_cut_lines(1, 2, 1) = 9;
+    d->lower_cut_lines(1, 3, 1) = 13;  // beyond the contour: no line
     auto e = draw();
     // Cell 3 lies in row 3 of the first column; a cut line joins the two airfoils at its point.
     const double x0 = 8260.0, y0 = 100.0 + f32(2 * d->ribpitchy);

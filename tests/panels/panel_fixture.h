@@ -12,43 +12,44 @@
 namespace zcp::paneltest {
 
 // Contour point j of n: an extrados from the trailing edge (100, 0) over the nose to (0, 0) on the
-// points 1..np2, a straight inlet down to (0, -3) over np3 points, an intrados back to (100, 0).
-inline void contour_point(int j, int np1, int np2, int np3, double& y, double& z) {
-    const int np5 = np2 + np3 - 1;
+// points 1..upper_lip, a straight inlet down to (0, -3) over inlet_count points, an intrados back
+// to (100, 0).
+inline void contour_point(int j, int last_point, int upper_lip, int inlet_count, double& y, double& z) {
+    const int lower_lip = upper_lip + inlet_count - 1;
     const double pi = 3.141592653589793;
-    if (j <= np2) {
-        const double s = static_cast<double>(j - 1) / (np2 - 1);  // 0 at the trailing edge
+    if (j <= upper_lip) {
+        const double s = static_cast<double>(j - 1) / (upper_lip - 1);  // 0 at the trailing edge
         y = 100.0 * (1.0 - s);
         z = 8.0 * std::sin(pi * s);
-    } else if (j <= np5) {
+    } else if (j <= lower_lip) {
         y = 0.0;
-        z = -3.0 * static_cast<double>(j - np2) / (np3 - 1);
+        z = -3.0 * static_cast<double>(j - upper_lip) / (inlet_count - 1);
     } else {
-        const double s = static_cast<double>(j - np5) / (np1 - np5);
+        const double s = static_cast<double>(j - lower_lip) / (last_point - lower_lip);
         y = 100.0 * s;
         z = -3.0 * (1.0 - s);
     }
 }
 
-// m cells of spacing `width`; each rib np1 points (np2 extrados, np3 inlet). Rib i lies at
-// x = (i - 0.5) width, so rib 0 mirrors rib 1 and cell 0 is a centre cell.
-inline std::unique_ptr<Design> rect_wing(int m, int np1, int np2, int np3, double width = 20.0) {
+// m cells of spacing `width`; each rib last_point points (upper_lip extrados, inlet_count inlet).
+// Rib i lies at x = (i - 0.5) width, so rib 0 mirrors rib 1 and cell 0 is a centre cell.
+inline std::unique_ptr<Design> rect_wing(int m, int last_point, int upper_lip, int inlet_count, double width = 20.0) {
     auto d = std::make_unique<Design>();
     d->nhalfribs = m;
     d->wingtype = "ds";
-    d->xrib1 = 0.5 * width;
+    d->rib1_planx_f32 = 0.5 * width;
     d->sewext = 10.0;
     d->sewint = 8.0;
-    d->ndif = 1000;
+    d->nose_match_pts = 1000;
     for (int i = 0; i <= m; ++i) {
-        d->airpts(i, 1) = np1;
-        d->airpts(i, 2) = np2;
-        d->airpts(i, 3) = np3;
-        d->airpts(i, 4) = np1 - (np2 + np3 - 1) + 1;
-        d->airpts(i, 5) = np2 + np3 - 1;
-        for (int j = 1; j <= np1; ++j) {
+        d->airpts(i, 1) = last_point;
+        d->airpts(i, 2) = upper_lip;
+        d->airpts(i, 3) = inlet_count;
+        d->airpts(i, 4) = last_point - (upper_lip + inlet_count - 1) + 1;
+        d->airpts(i, 5) = upper_lip + inlet_count - 1;
+        for (int j = 1; j <= last_point; ++j) {
             double y = 0, z = 0;
-            contour_point(j, np1, np2, np3, y, z);
+            contour_point(j, last_point, upper_lip, inlet_count, y, z);
             d->x(i, j) = (i - 0.5) * width;
             d->y(i, j) = y;
             d->z(i, j) = z;

@@ -38,8 +38,8 @@ int count(const std::vector<Ent>& es, const std::string& name, int colour) {
 
 // Three cells of a rectangular wing (ribs 0..3, chord 100), developed with the tests' skin
 // tension; point marks written as POINT entities.
-std::unique_ptr<Design> marked_wing(const char* type = "ds", int np3 = 4) {
-    auto d = paneltest::rect_wing(3, 30, 14, np3);
+std::unique_ptr<Design> marked_wing(const char* type = "ds", int inlet_count = 4) {
+    auto d = paneltest::rect_wing(3, 30, 14, inlet_count);
     paneltest::set_skintens(*d);
     d->wingtype = type;
     d->sheetscale = 1.0;
@@ -50,9 +50,9 @@ std::unique_ptr<Design> marked_wing(const char* type = "ds", int np3 = 4) {
     d->markdist = 10.0;
     d->markinset = 1.0;
     d->sewrib = 10.0;
-    d->markstypes.typm4(mkpoints) = 1;
-    d->markstypes.typm1(mkpoints) = 2;
-    d->markstypes.typm2(mkpoints) = 5.0;
+    d->markstypes.table_style(mkpoints) = 1;
+    d->markstypes.plotter_style(mkpoints) = 2;
+    d->markstypes.plotter_size(mkpoints) = 5.0;
     for (int i = 0; i <= 3; ++i) {
         d->rib(i, chord) = 100.0;
         d->rib(i, thickpct) = 11.0;
@@ -94,9 +94,9 @@ TEST(MiddleRibs, StretchedToThePanelsLengths) {
     draw_middle_ribs(*d, s);
     const double ext = edge_length(d->u, d->v, 2, midrib2d, 1, 14);
     const double in = edge_length(d->u, d->v, 2, midrib2d, 17, 30);
-    EXPECT_NE(d->rib(2, mllenext), d->rib(2, mrlenext));
-    EXPECT_NEAR(ext, d->rib(2, mllenext), 1e-6 * ext);
-    EXPECT_NEAR(in, d->rib(2, mllenint), 1e-6 * in);
+    EXPECT_NE(d->rib(2, midline_len_ext), d->rib(2, midrib_len_ext));
+    EXPECT_NEAR(ext, d->rib(2, midline_len_ext), 1e-6 * ext);
+    EXPECT_NEAR(in, d->rib(2, midline_len_int), 1e-6 * in);
     // Point 1 and the lower trailing edge stay where the scaled airfoil put them.
     EXPECT_DOUBLE_EQ(d->u(2, 1, midrib2d), 110.0);
     EXPECT_DOUBLE_EQ(d->u(2, 30, midrib2d), 110.0);
@@ -111,11 +111,11 @@ TEST(MiddleRibs, StretchFollowsTheSegmentRule) {
     d->rib(2, minirib) = 100.0;
     d->rib(2, chord) = 120.0;
     d->rib(2, thickpct) = 13.0;
-    const int np1 = 30, np2 = 14, np5 = 17;
-    d->u(1, np5 + 1, airfoilpct) = d->u(1, np5, airfoilpct);
-    std::vector<double> pu(np1 + 1), pv(np1 + 1);
+    const int last_point = 30, upper_lip = 14, lower_lip = 17;
+    d->u(1, lower_lip + 1, airfoilpct) = d->u(1, lower_lip, airfoilpct);
+    std::vector<double> pu(last_point + 1), pv(last_point + 1);
     const double c = 100.0 + 120.0;
-    for (int j = 1; j <= np1; ++j) {
+    for (int j = 1; j <= last_point; ++j) {
         pu[j] = 0.5 * d->u(1, j, airfoilpct) * c / 100.0;
         pv[j] = 0.5 * (11.0 + 13.0) / 11.0 * d->v(1, j, airfoilpct) * 0.5 * c / 100.0;
     }
@@ -123,7 +123,7 @@ TEST(MiddleRibs, StretchFollowsTheSegmentRule) {
     draw_middle_ribs(*d, s);
     auto lay = [&](int jfix, int jend, double r) {
         const int step = jend > jfix ? 1 : -1;
-        std::vector<double> len(np1 + 1), a(np1 + 1), sx(np1 + 1), sy(np1 + 1);
+        std::vector<double> len(last_point + 1), a(last_point + 1), sx(last_point + 1), sy(last_point + 1);
         for (int lo = std::min(jfix, jend); lo < std::max(jfix, jend); ++lo) {
             const double du = pu[lo + 1] - pu[lo], dv = pv[lo + 1] - pv[lo];
             len[lo] = std::sqrt(du * du + dv * dv);
@@ -142,10 +142,11 @@ TEST(MiddleRibs, StretchFollowsTheSegmentRule) {
             }
         }
     };
-    lay(1, np2, static_cast<double>(static_cast<float>(d->rib(2, mllenext) / d->rib(2, mrlenext))));
-    lay(np1, np5, static_cast<double>(static_cast<float>(d->rib(2, mllenint) / d->rib(2, mrlenint))));
-    for (int j = 1; j <= np1; ++j) {
-        if (j > np2 && j < np5) continue;  // the inner inlet points are reshaped
+    lay(1, upper_lip, static_cast<double>(static_cast<float>(d->rib(2, midline_len_ext) / d->rib(2, midrib_len_ext))));
+    lay(last_point, lower_lip,
+        static_cast<double>(static_cast<float>(d->rib(2, midline_len_int) / d->rib(2, midrib_len_int))));
+    for (int j = 1; j <= last_point; ++j) {
+        if (j > upper_lip && j < lower_lip) continue;  // the inner inlet points are reshaped
         EXPECT_EQ(d->u(2, j, midrib2d), pu[j]) << j;
         EXPECT_EQ(d->v(2, j, midrib2d), pv[j]) << j;
     }
@@ -154,24 +155,24 @@ TEST(MiddleRibs, StretchFollowsTheSegmentRule) {
 TEST(MiddleRibs, InletReshapedByWingType) {
     const struct {
         const char* type;
-        int np3;
+        int inlet_count;
     } cases[] = {{"ds", 3}, {"ds", 4}, {"pc", 5}};
     for (const auto& c : cases) {
-        auto d = marked_wing(c.type, c.np3);
+        auto d = marked_wing(c.type, c.inlet_count);
         d->rib(2, minirib) = 100.0;
         Sheet s;
         draw_middle_ribs(*d, s);
-        const int a = 14, b = 14 + c.np3 - 1;
+        const int a = 14, b = 14 + c.inlet_count - 1;
         auto U = [&](int j) { return d->u(2, j, midrib2d); };
         auto V = [&](int j) { return d->v(2, j, midrib2d); };
         // Every reshaped point lies on the line between the ends, at its share of the way.
         auto on_share = [&](int j, int from, int to, double share) {
-            EXPECT_NEAR(U(j), U(from) + share * (U(to) - U(from)), 1e-9) << c.type << c.np3 << " " << j;
-            EXPECT_NEAR(V(j), V(from) + share * (V(to) - V(from)), 1e-9) << c.type << c.np3 << " " << j;
+            EXPECT_NEAR(U(j), U(from) + share * (U(to) - U(from)), 1e-9) << c.type << c.inlet_count << " " << j;
+            EXPECT_NEAR(V(j), V(from) + share * (V(to) - V(from)), 1e-9) << c.type << c.inlet_count << " " << j;
         };
-        if (c.np3 == 3) on_share(a + 1, a, b, 0.5);
-        if (c.np3 == 4) on_share(a + 1, a, a + 3, 1.0 / 3.0), on_share(a + 2, a, a + 3, 2.0 / 3.0);
-        if (c.np3 == 5)
+        if (c.inlet_count == 3) on_share(a + 1, a, b, 0.5);
+        if (c.inlet_count == 4) on_share(a + 1, a, a + 3, 1.0 / 3.0), on_share(a + 2, a, a + 3, 2.0 / 3.0);
+        if (c.inlet_count == 5)
             for (int k = 1; k <= 3; ++k) on_share(a + k, a, b, k / 4.0);
     }
 }
@@ -240,7 +241,7 @@ TEST(MiddleRibMarks, PanelGetsTheEndAndLipMarksInBothBoxes) {
 // on rib 1 is neither drawn in box 1-6 nor marked; the one on rib 2 is.
 TEST(MiddleRibs, NoneForACellWithoutItsPanel) {
     auto d = marked_wing();
-    d->icell0 = 1;
+    d->first_panel = 1;
     d->rib(1, minirib) = 100.0;
     d->rib(2, minirib) = 100.0;
     Sheet s;
@@ -267,8 +268,8 @@ TEST(MiddleRibMarks, MarksOfACutPanelMoveWithTheirPieces) {
         d->rib(2, minirib) = 100.0;
         if (cut) {
             d->rib(2, shapegroup) = 1.0;  // panel 1
-            d->shapeupcuts(1) = 1, d->iupp(1, 3, 1) = 7;
-            d->shapelocut(1) = 1, d->ilow(1, 3, 1) = 24;
+            d->shapeupcuts(1) = 1, d->upper_cut_lines(1, 3, 1) = 7;
+            d->shapelocut(1) = 1, d->lower_cut_lines(1, 3, 1) = 24;
         }
         Sheet s;
         draw_middle_ribs(*d, s);
@@ -318,7 +319,7 @@ TEST(PieceEndMarks, OneCutGivesTwoSetsOfExtradosEndMarks) {
         d->shapemode = 1;
         d->rib(2, shapegroup) = 1.0;  // panel 1
         d->shapeupcuts(1) = cuts;
-        d->iupp(1, 3, 1) = 7;
+        d->upper_cut_lines(1, 3, 1) = 7;
         Sheet s;
         draw_piece_end_marks(*d, s);
         // Copies (colour 7): 4 per piece; panels 0 and 2 one extrados and one intrados piece each.
@@ -344,9 +345,9 @@ TEST(ColourMarks, MarkOnARibCrossesBothItsPanelsInThePlanBoxOnly) {
     d->ncolext = 1;
     d->colextrib(1) = 2;
     d->colextn(1) = 2;
-    d->xpc1e(1, 1) = 30.0;
-    d->xpc1e(1, 2) = 50.0;
-    d->xpc2e(1, 2) = 1.0;  // a mark of another kind draws nothing here
+    d->colext_pct(1, 1) = 30.0;
+    d->colext_pct(1, 2) = 50.0;
+    d->colext_kind(1, 2) = 1.0;  // a mark of another kind draws nothing here
     Sheet s;
     draw_colour_marks(*d, s);
     const auto c = crosses(s);
@@ -373,7 +374,7 @@ TEST(ColourMarks, CrossDistanceScalesWithEachPanelsRib) {
     d->ncolext = 1;
     d->colextrib(1) = 2;
     d->colextn(1) = 1;
-    d->xpc1e(1, 1) = 30.0;
+    d->colext_pct(1, 1) = 30.0;
     Sheet s;
     draw_colour_marks(*d, s);
     const auto c = crosses(s);
@@ -409,11 +410,11 @@ TEST(ColourMarks, CrossDistanceScalesWithEachPanelsRib) {
 TEST(ColourMarks, CrossesOfCutPanelsMoveWithTheirPieces) {
     auto crosses_of = [](int upper_cut, int lower_cut) {
         auto d = marked_wing();
-        d->ncolext = 1, d->colextrib(1) = 2, d->colextn(1) = 1, d->xpc1e(1, 1) = 70.0;
-        d->ncolint = 1, d->colintrib(1) = 2, d->colintn(1) = 1, d->xpc1i(1, 1) = 30.0;
+        d->ncolext = 1, d->colextrib(1) = 2, d->colextn(1) = 1, d->colext_pct(1, 1) = 70.0;
+        d->ncolint = 1, d->colintrib(1) = 2, d->colintn(1) = 1, d->colint_pct(1, 1) = 30.0;
         for (int r : {2, 3}) d->rib(r, shapegroup) = 1.0;  // panels 1 and 2
-        d->shapeupcuts(1) = upper_cut > 0 ? 1 : 0, d->iupp(1, 3, 1) = upper_cut;
-        d->shapelocut(1) = lower_cut > 0 ? 1 : 0, d->ilow(1, 3, 1) = lower_cut;
+        d->shapeupcuts(1) = upper_cut > 0 ? 1 : 0, d->upper_cut_lines(1, 3, 1) = upper_cut;
+        d->shapelocut(1) = lower_cut > 0 ? 1 : 0, d->lower_cut_lines(1, 3, 1) = lower_cut;
         Sheet s;
         draw_colour_marks(*d, s);
         return crosses(s);
@@ -439,7 +440,7 @@ TEST(ColourMarks, NoCrossOnPanelsThatDoNotExistNorWhereThePanelHasNoEdge) {
     auto d = marked_wing();
     d->ncolext = 1;
     d->colextn(1) = 1;
-    d->xpc1e(1, 1) = 30.0;
+    d->colext_pct(1, 1) = 30.0;
     d->colextrib(1) = 3;  // the tip rib: only panel 2 exists
     {
         Sheet s;
@@ -447,7 +448,7 @@ TEST(ColourMarks, NoCrossOnPanelsThatDoNotExistNorWhereThePanelHasNoEdge) {
         ASSERT_EQ(crosses(s).size(), 1u);
         EXPECT_EQ(s.str().find("nan"), std::string::npos);
     }
-    d->icell0 = 1;  // no centre cell: rib 1 marks only panel 1
+    d->first_panel = 1;  // no centre cell: rib 1 marks only panel 1
     d->colextrib(1) = 1;
     {
         Sheet s;
@@ -461,14 +462,14 @@ TEST(ColourMarks, NoCrossOnPanelsThatDoNotExistNorWhereThePanelHasNoEdge) {
     d->ncolint = 1;
     d->colintrib(1) = 2;
     d->colintn(1) = 1;
-    d->xpc1i(1, 1) = 99.2;
+    d->colint_pct(1, 1) = 99.2;
     d->u(2, 15, airfoilpct) = 0.5, d->u(2, 16, airfoilpct) = 1.0, d->u(2, 17, airfoilpct) = 1.5;
     {
         Sheet s;
         draw_colour_marks(*d, s);
         EXPECT_TRUE(s.str().empty());
     }
-    d->xpc1i(1, 1) = 97.0;  // just behind the lower lip: both panels
+    d->colint_pct(1, 1) = 97.0;  // just behind the lower lip: both panels
     {
         Sheet s;
         draw_colour_marks(*d, s);

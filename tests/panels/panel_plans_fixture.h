@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../detail/detail_a_fixture.h"
+#include "../detail/panel_piece_fixture.h"
 #include "../dxf/dxf_text.h"
 #include "detail/panel_details.h"
 #include "dxf/dxf.h"
@@ -30,13 +30,14 @@ inline void put_taper(Table3<double>& u, Table3<double>& v, int i, int n, double
 }
 
 // Panel 1 of a half wing of ribs 1 and 2 (rib 1 on the centre line): 12 contour points, extrados
-// 1..5 (ufe, 40 long), inlet 5..7 (ufv, 3 points), intrados 7..12 (ufi, 6 points, 50 long). The
-// u/v layers 9 to 12 of row 1 hold the same edges by airfoil point (extrados, then intrados).
+// 1..5 (dev_extrados_u, 40 long), inlet 5..7 (dev_inlet_u, 3 points), intrados 7..12
+// (dev_intrados_u, 6 points, 50 long). The u/v layers 9 to 12 of row 1 hold the same edges by
+// airfoil point (extrados, then intrados).
 inline void wing(Design& d) {
     d.sheetscale = 1.0;
     d.nhalfribs = 2;
-    d.xrib1 = 0.0;
-    d.icell0 = 1;
+    d.rib1_planx_f32 = 0.0;
+    d.first_panel = 1;
     d.wingtype = "ds";
     d.panelpitch = f32(150.3);
     d.piecegap = 60.0;
@@ -46,15 +47,15 @@ inline void wing(Design& d) {
     d.marksize = 0.5;
     d.markinset = 0.4;
     MarkTypes& mt = d.markstypes;
-    mt.typm1(mkpoints) = 2;  // plotter marks: one CIRCLE
-    mt.typm2(mkpoints) = 5.0;
-    mt.typm4(mkpoints) = 1;  // cutting-table marks: one POINT
-    mt.typm2(mkroman) = 0.3;
-    mt.typm3(mkroman) = 5.0;
-    mt.typm6(mkroman) = 10.0;
-    mt.typm4(mkanchor) = 1;
-    mt.typm3(mkribnum) = 3.5;
-    mt.typm6(mkribnum) = 20.0;
+    mt.plotter_style(mkpoints) = 2;  // plotter marks: one CIRCLE
+    mt.plotter_size(mkpoints) = 5.0;
+    mt.table_style(mkpoints) = 1;  // cutting-table marks: one POINT
+    mt.plotter_size(mk_panel_number) = 0.3;
+    mt.plotter_extra(mk_panel_number) = 5.0;
+    mt.table_extra(mk_panel_number) = 10.0;
+    mt.table_style(mkanchor) = 1;
+    mt.plotter_extra(mkribnum) = 3.5;
+    mt.table_extra(mkribnum) = 20.0;
     for (int r = 0; r <= 2; ++r) {
         d.airpts(r, 1) = 12;
         d.airpts(r, 2) = 5;
@@ -63,18 +64,18 @@ inline void wing(Design& d) {
         d.airpts(r, 5) = 7;
         d.airpts(r, 6) = 6;
     }
-    put_taper(d.ufe, d.vfe, 1, 5, 40.0);
-    put_taper(d.ufv, d.vfv, 1, 3, 8.0);
-    put_taper(d.ufi, d.vfi, 1, 6, 50.0);
+    put_taper(d.dev_extrados_u, d.dev_extrados_v, 1, 5, 40.0);
+    put_taper(d.dev_inlet_u, d.dev_inlet_v, 1, 3, 8.0);
+    put_taper(d.dev_intrados_u, d.dev_intrados_v, 1, 6, 50.0);
     for (int k = 1; k <= 5; ++k)
         for (int l = seaml; l <= cutr; ++l) {
-            d.u(1, k, l) = d.ufe(1, k, l);
-            d.v(1, k, l) = d.vfe(1, k, l);
+            d.u(1, k, l) = d.dev_extrados_u(1, k, l);
+            d.v(1, k, l) = d.dev_extrados_v(1, k, l);
         }
     for (int k = 7; k <= 12; ++k)
         for (int l = seaml; l <= cutr; ++l) {
-            d.u(1, k, l) = d.ufi(1, k - 6, l);
-            d.v(1, k, l) = d.vfi(1, k - 6, l);
+            d.u(1, k, l) = d.dev_intrados_u(1, k - 6, l);
+            d.v(1, k, l) = d.dev_intrados_v(1, k - 6, l);
         }
     d.rib(1, nanchors) = 2;
     d.rib(1, anchsi1) = 12.0;
@@ -114,49 +115,52 @@ inline std::size_t first_difference(const std::string& a, const std::string& b) 
 struct Reference {
     Design& d;
     Sheet s;
-    int isurf;
+    int surface;
     double x0, dx = 2520.0;
     static constexpr int i = 1;
-    double wlat() const { return isurf == 1 ? d.sewext : d.sewint; }
+    double side_allow_mm() const { return surface == 1 ? d.sewext : d.sewint; }
 
     int piece(const Table3<double>& xs, const Table3<double>& ys, int first, int last) {
         return copy_piece(d, i, xs, ys, first, last);
     }
-    void llarlr(int p, int n) { zcp::llarlr(i, isurf, p, n, d.uf, d.vf, d.llarl, d.llarr); }
-    void extpoints(int n, double wendn, double wend1) { zcp::extpoints(i, d.uf, d.vf, n, wlat(), wendn, wend1, 1); }
-    void dpanelcc(int n, double yp, int mode, double xoff = 0.0) {
-        zcp::dpanelcc(s, i, d.uf, d.vf, n, x0 + xoff, yp, mode);
+    void seam_edge_lengths(int p, int n) { zcp::seam_edge_lengths(i, surface, p, n, d.piece_u, d.piece_v, d.seam_len_left, d.seam_len_right); }
+    void end_band_points(int n, double end_allow_last_mm, double end_allow_first_mm) { zcp::end_band_points(i, d.piece_u, d.piece_v, n, side_allow_mm(), end_allow_last_mm, end_allow_first_mm, 1); }
+    void draw_panel_outline(int n, double yp, int mode, double xoff = 0.0) {
+        zcp::draw_panel_outline(s, i, d.piece_u, d.piece_v, n, x0 + xoff, yp, mode);
     }
-    void xmarksi(int p, int n, double yp, double sl, double sr) {
-        zcp::xmarksi(s, d.markstypes, i, isurf, p, n, d.uf, d.vf, sl, sr, d.xfinl, d.xfinr, d.markdist, d.llarl,
-                     d.llarr, x0, yp, d.marksize, d.markinset, d.sheetscale);
+    void draw_panel_edge_marks(int p, int n, double yp, double sl, double sr) {
+        zcp::draw_panel_edge_marks(s, d.markstypes, i, surface, p, n, d.piece_u, d.piece_v, sl, sr, d.mark_carry_left,
+                                   d.mark_carry_right, d.markdist, d.seam_len_left, d.seam_len_right, x0, yp,
+                                   d.marksize, d.markinset, d.sheetscale);
     }
-    void arc3p(int k, double yp, double& ease, int side, int copy) {
-        zcp::arc3p(s, i, k, d.uf, d.vf, ease, side, copy == 1 ? x0 : x0 + dx, yp, copy, wlat());
+    void draw_closing_arc(int k, double yp, double& ease, int side, int copy) {
+        zcp::draw_closing_arc(s, i, k, d.piece_u, d.piece_v, ease, side, copy == 1 ? x0 : x0 + dx, yp, copy,
+                              side_allow_mm());
     }
-    void romanop_te(int n, double yp) {
-        if (isurf == 1)
-            zcp::romanop(s, d.markstypes, i, 1, d.uf(i, 1, seaml), d.vf(i, 1, seaml), d.uf(i, 1, seamr),
-                         d.vf(i, 1, seamr), 0.0, x0, yp, d.sheetscale);
+    void draw_panel_number_te(int n, double yp) {
+        if (surface == 1)
+            zcp::draw_panel_number(s, d.markstypes, i, 1, d.piece_u(i, 1, seaml), d.piece_v(i, 1, seaml),
+                                   d.piece_u(i, 1, seamr), d.piece_v(i, 1, seamr), 0.0, x0, yp, d.sheetscale);
         else
-            zcp::romanop(s, d.markstypes, i, -1, d.uf(i, n, seamr), -d.vf(i, n, seamr), d.uf(i, n, seaml),
-                         -d.vf(i, n, seaml), 0.0, x0, yp, d.sheetscale);
+            zcp::draw_panel_number(s, d.markstypes, i, -1, d.piece_u(i, n, seamr), -d.piece_v(i, n, seamr),
+                                   d.piece_u(i, n, seaml), -d.piece_v(i, n, seaml), 0.0, x0, yp, d.sheetscale);
     }
-    void romanoparc(int k, double yp, double& ease) {
-        zcp::romanoparc(s, d.markstypes, i, isurf == 1 ? 1 : -1, k, d.uf, d.vf, ease, isurf == 1 ? -1 : 1, x0, yp,
-                        1, d.sheetscale);
+    void draw_arc_panel_number(int k, double yp, double& ease) {
+        zcp::draw_arc_panel_number(s, d.markstypes, i, surface == 1 ? 1 : -1, k, d.piece_u, d.piece_v, ease,
+                                   surface == 1 ? -1 : 1, x0, yp, 1, d.sheetscale);
     }
-    void drwvent(double yp, int copy, int ivent) {
-        const double wl = isurf == 1 ? d.sewext : d.sewint;
-        const double wn = isurf == 1 ? d.sewextle : d.sewintle;
-        const double w1 = isurf == 1 ? d.sewextte : d.sewintte;
-        zcp::drwvent(s, d.markstypes, d.ventwork, i, d.airpts, d.ufv, d.vfv, copy == 1 ? x0 : x0 + dx, yp, wl, wn,
-                     w1, copy, ivent, d.csi);
+    void draw_vent_piece(double yp, int copy, int vent_type) {
+        const double wl = surface == 1 ? d.sewext : d.sewint;
+        const double wn = surface == 1 ? d.sewextle : d.sewintle;
+        const double w1 = surface == 1 ? d.sewextte : d.sewintte;
+        zcp::draw_vent_piece(s, d.markstypes, d.ventwork, i, d.airpts, d.dev_inlet_u, d.dev_inlet_v,
+                             copy == 1 ? x0 : x0 + dx, yp, wl, wn, w1, copy, vent_type, d.vent_table);
     }
-    void iam(int p, int n, double yp, double sl, double sr) {
-        const Table3<double>& xc = p == 4 ? d.ufv : d.uf;
-        const Table3<double>& yc = p == 4 ? d.vfv : d.vf;
-        zcp::iam(s, d.markstypes, i, p, n, xc, yc, d.rib, sl, sr, x0, yp, d.markinset, d.sheetscale, d.sewrib);
+    void draw_panel_anchor_marks(int p, int n, double yp, double sl, double sr) {
+        const Table3<double>& xc = p == 4 ? d.dev_inlet_u : d.piece_u;
+        const Table3<double>& yc = p == 4 ? d.dev_inlet_v : d.piece_v;
+        zcp::draw_panel_anchor_marks(s, d.markstypes, i, p, n, xc, yc, d.rib, sl, sr, x0, yp, d.markinset, d.sheetscale,
+                                     d.sewrib);
     }
 };
 

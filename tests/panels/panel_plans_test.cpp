@@ -17,24 +17,25 @@ using test::Reference;
 // upper-lip corners of the extrados, the lower-lip corners, angle and allowances of the intrados.
 void vent_table(Design& d) {
     for (int r = 0; r <= 2; ++r) {
-        d.csi(r, csiradius) = d.marksize;
-        d.csi(r, csiinset) = d.markinset;
+        d.vent_table(r, vent_mark_radius) = d.marksize;
+        d.vent_table(r, vent_mark_inset) = d.markinset;
     }
     for (int l = 0; l < 4; ++l) {
-        d.csi(1, elipcorner + 2 * l) = d.ufe(1, 5, seaml + l);
-        d.csi(1, elipcorner + 2 * l + 1) = d.vfe(1, 5, seaml + l);
-        d.csi(1, ilipcorner + 2 * l) = d.ufi(1, 1, seaml + l);
-        d.csi(1, ilipcorner + 2 * l + 1) = d.vfi(1, 1, seaml + l);
+        d.vent_table(1, upper_lip_corner + 2 * l) = d.dev_extrados_u(1, 5, seaml + l);
+        d.vent_table(1, upper_lip_corner + 2 * l + 1) = d.dev_extrados_v(1, 5, seaml + l);
+        d.vent_table(1, lower_lip_corner + 2 * l) = d.dev_intrados_u(1, 1, seaml + l);
+        d.vent_table(1, lower_lip_corner + 2 * l + 1) = d.dev_intrados_v(1, 1, seaml + l);
     }
-    d.csi(1, ilipangle) =
-        std::atan((d.vfi(1, 1, seamr) - d.vfi(1, 1, seaml)) / (d.ufi(1, 1, seamr) - d.ufi(1, 1, seaml)));
-    d.csi(1, iallowside) = d.sewint;
-    d.csi(1, iallowte) = d.sewintte;
-    d.csi(1, iallowle) = d.sewintle;
+    d.vent_table(1, lower_lip_angle) =
+        std::atan((d.dev_intrados_v(1, 1, seamr) - d.dev_intrados_v(1, 1, seaml)) / (d.dev_intrados_u(1, 1,
+                                    seamr) - d.dev_intrados_u(1, 1, seaml)));
+    d.vent_table(1, lower_allow_side) = d.sewint;
+    d.vent_table(1, lower_allow_te) = d.sewintte;
+    d.vent_table(1, lower_allow_le) = d.sewintle;
 }
 
 // A panel case: the vent setting of rib 2 and the shaping group of rib 2 with its cut points and
-// eases (zinf row 2).
+// eases (shaping_lengths row 2).
 struct Case {
     int ventmode = 0;
     double venttype = 0;
@@ -49,14 +50,14 @@ void setup(Design& d, const Case& c) {
     if (c.upcuts > 0 || c.locut > 0) {
         d.rib(2, shapegroup) = 1;
         d.shapeupcuts(1) = c.upcuts;
-        d.iupp(1, 3, 1) = c.cut1;
-        d.iupp(2, 3, 1) = c.cut2;
+        d.upper_cut_lines(1, 3, 1) = c.cut1;
+        d.upper_cut_lines(2, 3, 1) = c.cut2;
         d.shapelocut(1) = c.locut;
-        d.ilow(1, 3, 1) = c.lowcut;
+        d.lower_cut_lines(1, 3, 1) = c.lowcut;
     }
-    d.zinf(2, easecut1) = 0.75;
-    d.zinf(2, easecut2) = -0.5;
-    d.zinf(2, easecutint) = 0.6;
+    d.shaping_lengths(2, easecut1) = 0.75;
+    d.shaping_lengths(2, easecut2) = -0.5;
+    d.shaping_lengths(2, easecutint) = 0.6;
 }
 
 std::string draw_extrados(const Case& c, Design& d) {
@@ -106,15 +107,15 @@ struct ExtradosOrder : ::testing::Test {
     }
     // The reference of the first piece of a cut extrados panel: trailing edge to the cut at k.
     void first_piece(int k, double& e1) {
-        const int n = r->piece(d->ufe, d->vfe, 1, k);
-        r->romanop_te(n, y0);
-        r->llarlr(1, n);
-        r->xmarksi(1, n, y0, 0, 0);
-        r->extpoints(n, d->sewext, d->sewextte);
-        r->dpanelcc(n, y0, 2);
-        r->dpanelcc(n, y0, 6, 2520.0);
-        r->arc3p(n, y0, e1, 1, 1);
-        r->arc3p(n, y0, e1, 1, 2);
+        const int n = r->piece(d->dev_extrados_u, d->dev_extrados_v, 1, k);
+        r->draw_panel_number_te(n, y0);
+        r->seam_edge_lengths(1, n);
+        r->draw_panel_edge_marks(1, n, y0, 0, 0);
+        r->end_band_points(n, d->sewext, d->sewextte);
+        r->draw_panel_outline(n, y0, 2);
+        r->draw_panel_outline(n, y0, 6, 2520.0);
+        r->draw_closing_arc(n, y0, e1, 1, 1);
+        r->draw_closing_arc(n, y0, e1, 1, 2);
     }
     void check(const Case& c) {
         auto drawn = std::make_unique<Design>();
@@ -130,21 +131,21 @@ TEST_F(ExtradosOrder, WholePanelClosedAndVented) {
         d = std::make_unique<Design>();
         start(c);
         const bool vented = c.ventmode == 1;
-        const int n = r->piece(d->ufe, d->vfe, 1, 5);
-        r->llarlr(1, n);
-        r->romanop_te(n, y0);
+        const int n = r->piece(d->dev_extrados_u, d->dev_extrados_v, 1, 5);
+        r->seam_edge_lengths(1, n);
+        r->draw_panel_number_te(n, y0);
         if (!vented) {
-            r->extpoints(n, d->sewextle, d->sewextte);
-            r->dpanelcc(n, y0, 3);
-            r->dpanelcc(n, y0, 7, 2520.0);
+            r->end_band_points(n, d->sewextle, d->sewextte);
+            r->draw_panel_outline(n, y0, 3);
+            r->draw_panel_outline(n, y0, 7, 2520.0);
         }
-        r->xmarksi(1, n, y0, 0, 0);
+        r->draw_panel_edge_marks(1, n, y0, 0, 0);
         if (vented) {
-            r->extpoints(n, d->sewextle, d->sewextte);
-            r->dpanelcc(n, y0, 2);
-            r->dpanelcc(n, y0, 6, 2520.0);
-            r->drwvent(y0, 1, 1);
-            r->drwvent(y0, 2, 1);
+            r->end_band_points(n, d->sewextle, d->sewextte);
+            r->draw_panel_outline(n, y0, 2);
+            r->draw_panel_outline(n, y0, 6, 2520.0);
+            r->draw_vent_piece(y0, 1, 1);
+            r->draw_vent_piece(y0, 2, 1);
         }
         check(c);
     }
@@ -155,20 +156,20 @@ TEST_F(ExtradosOrder, OneCutClosedAndVented) {
         d = std::make_unique<Design>();
         start(c);
         const bool vented = c.ventmode == 1;
-        double& e1 = d->zinf(2, easecut1);
+        double& e1 = d->shaping_lengths(2, easecut1);
         first_piece(3, e1);
-        int n = r->piece(d->ufe, d->vfe, 3, 5);
-        r->llarlr(2, n);
-        r->xmarksi(2, n, y0 - gap, d->xfinl(1, 1, 1), d->xfinr(1, 1, 1));
-        r->extpoints(n, d->sewextle, d->sewext);
-        r->dpanelcc(n, y0 - gap, vented ? 1 : 4);
-        r->dpanelcc(n, y0 - gap, vented ? 5 : 8, 2520.0);
-        r->arc3p(1, y0 - gap, e1, -1, 1);
-        r->arc3p(1, y0 - gap, e1, -1, 2);
-        r->romanoparc(1, y0 - gap, e1);
+        int n = r->piece(d->dev_extrados_u, d->dev_extrados_v, 3, 5);
+        r->seam_edge_lengths(2, n);
+        r->draw_panel_edge_marks(2, n, y0 - gap, d->mark_carry_left(1, 1, 1), d->mark_carry_right(1, 1, 1));
+        r->end_band_points(n, d->sewextle, d->sewext);
+        r->draw_panel_outline(n, y0 - gap, vented ? 1 : 4);
+        r->draw_panel_outline(n, y0 - gap, vented ? 5 : 8, 2520.0);
+        r->draw_closing_arc(1, y0 - gap, e1, -1, 1);
+        r->draw_closing_arc(1, y0 - gap, e1, -1, 2);
+        r->draw_arc_panel_number(1, y0 - gap, e1);
         if (vented) {
-            r->drwvent(y0 - gap, 1, 1);
-            r->drwvent(y0 - gap, 2, 1);
+            r->draw_vent_piece(y0 - gap, 1, 1);
+            r->draw_vent_piece(y0 - gap, 2, 1);
         }
         check(c);
     }
@@ -179,40 +180,40 @@ TEST_F(ExtradosOrder, TwoCutsClosedAndVented) {
         d = std::make_unique<Design>();
         start(c);
         const bool vented = c.ventmode == 1;
-        double& e1 = d->zinf(2, easecut1);
-        double& e2 = d->zinf(2, easecut2);
+        double& e1 = d->shaping_lengths(2, easecut1);
+        double& e2 = d->shaping_lengths(2, easecut2);
         first_piece(2, e1);
-        int n = r->piece(d->ufe, d->vfe, 2, 4);
-        r->llarlr(2, n);
-        r->xmarksi(2, n, y0 - gap, d->xfinl(1, 1, 1), d->xfinr(1, 1, 1));
-        r->extpoints(n, d->sewext, d->sewext);
-        r->dpanelcc(n, y0 - gap, 1);
-        r->dpanelcc(n, y0 - gap, 5, 2520.0);
-        r->arc3p(1, y0 - gap, e1, -1, 1);
-        r->arc3p(1, y0 - gap, e1, -1, 2);
-        r->arc3p(n, y0 - gap, e2, 1, 1);
-        r->arc3p(n, y0 - gap, e2, 1, 2);
-        r->romanoparc(1, y0 - gap, e1);
-        n = r->piece(d->ufe, d->vfe, 4, 5);
+        int n = r->piece(d->dev_extrados_u, d->dev_extrados_v, 2, 4);
+        r->seam_edge_lengths(2, n);
+        r->draw_panel_edge_marks(2, n, y0 - gap, d->mark_carry_left(1, 1, 1), d->mark_carry_right(1, 1, 1));
+        r->end_band_points(n, d->sewext, d->sewext);
+        r->draw_panel_outline(n, y0 - gap, 1);
+        r->draw_panel_outline(n, y0 - gap, 5, 2520.0);
+        r->draw_closing_arc(1, y0 - gap, e1, -1, 1);
+        r->draw_closing_arc(1, y0 - gap, e1, -1, 2);
+        r->draw_closing_arc(n, y0 - gap, e2, 1, 1);
+        r->draw_closing_arc(n, y0 - gap, e2, 1, 2);
+        r->draw_arc_panel_number(1, y0 - gap, e1);
+        n = r->piece(d->dev_extrados_u, d->dev_extrados_v, 4, 5);
         const double y3 = y0 - 2 * gap;
-        r->llarlr(3, n);
-        r->xmarksi(3, n, y3, d->xfinl(1, 1, 2), d->xfinr(1, 1, 2));
+        r->seam_edge_lengths(3, n);
+        r->draw_panel_edge_marks(3, n, y3, d->mark_carry_left(1, 1, 2), d->mark_carry_right(1, 1, 2));
         if (!vented) {
-            r->extpoints(n, d->sewextle, d->sewext);
-            r->dpanelcc(n, y3, 4);
-            r->dpanelcc(n, y3, 8, 2520.0);
-            r->arc3p(1, y3, e2, -1, 1);
-            r->arc3p(1, y3, e2, -1, 2);
+            r->end_band_points(n, d->sewextle, d->sewext);
+            r->draw_panel_outline(n, y3, 4);
+            r->draw_panel_outline(n, y3, 8, 2520.0);
+            r->draw_closing_arc(1, y3, e2, -1, 1);
+            r->draw_closing_arc(1, y3, e2, -1, 2);
         }
-        r->romanoparc(1, y3, e2);
+        r->draw_arc_panel_number(1, y3, e2);
         if (vented) {
-            r->extpoints(n, d->sewextle, d->sewext);
-            r->dpanelcc(n, y3, 1);
-            r->dpanelcc(n, y3, 5, 2520.0);
-            r->arc3p(1, y3, e2, -1, 1);
-            r->arc3p(1, y3, e2, -1, 2);
-            r->drwvent(y3, 1, 1);
-            r->drwvent(y3, 2, 1);
+            r->end_band_points(n, d->sewextle, d->sewext);
+            r->draw_panel_outline(n, y3, 1);
+            r->draw_panel_outline(n, y3, 5, 2520.0);
+            r->draw_closing_arc(1, y3, e2, -1, 1);
+            r->draw_closing_arc(1, y3, e2, -1, 2);
+            r->draw_vent_piece(y3, 1, 1);
+            r->draw_vent_piece(y3, 2, 1);
         }
         check(c);
     }
@@ -247,18 +248,18 @@ TEST_F(IntradosOrder, WholePanelClosedAndVentedAtTheLip) {
         d = std::make_unique<Design>();
         start(c);
         const bool vented = c.venttype < 0;
-        const int n = r->piece(d->ufi, d->vfi, 1, 6);
-        r->llarlr(1, n);
-        r->romanop_te(n, y0);
-        r->xmarksi(1, n, y0, 0, 0);
-        r->iam(1, n, y0, 0, 0);
-        r->extpoints(n, d->sewintte, d->sewintle);
-        r->dpanelcc(n, y0, vented ? 4 : 3);
-        r->dpanelcc(n, y0, vented ? 8 : 7, 2520.0);
+        const int n = r->piece(d->dev_intrados_u, d->dev_intrados_v, 1, 6);
+        r->seam_edge_lengths(1, n);
+        r->draw_panel_number_te(n, y0);
+        r->draw_panel_edge_marks(1, n, y0, 0, 0);
+        r->draw_panel_anchor_marks(1, n, y0, 0, 0);
+        r->end_band_points(n, d->sewintte, d->sewintle);
+        r->draw_panel_outline(n, y0, vented ? 4 : 3);
+        r->draw_panel_outline(n, y0, vented ? 8 : 7, 2520.0);
         if (vented) {
-            r->iam(4, 3, y0, d->llarl(1, 2, 1), d->llarr(1, 2, 1));
-            r->drwvent(y0, 1, -1);
-            r->drwvent(y0, 2, -1);
+            r->draw_panel_anchor_marks(4, 3, y0, d->seam_len_left(1, 2, 1), d->seam_len_right(1, 2, 1));
+            r->draw_vent_piece(y0, 1, -1);
+            r->draw_vent_piece(y0, 2, -1);
         }
         check(c);
     }
@@ -269,39 +270,40 @@ TEST_F(IntradosOrder, OneCutClosedAndVentedAtTheLip) {
         d = std::make_unique<Design>();
         start(c);
         const bool vented = c.venttype < 0;
-        double& e = d->zinf(2, easecutint);
+        double& e = d->shaping_lengths(2, easecutint);
         const double yte = y0 - gap;
-        int n = r->piece(d->ufi, d->vfi, 3, 6);  // airfoil points 9..12
-        r->llarlr(1, n);
-        r->romanop_te(n, yte);
-        r->xmarksi(1, n, yte, 0, 0);
-        r->iam(1, n, yte, 0, 0);
-        r->extpoints(n, d->sewintte, d->sewint);
-        r->dpanelcc(n, yte, 4);
-        r->dpanelcc(n, yte, 8, 2520.0);
-        r->arc3p(1, yte, e, -1, 1);
-        r->arc3p(1, yte, e, -1, 2);
-        n = r->piece(d->ufi, d->vfi, 1, 3);  // airfoil points 7..9
-        r->llarlr(2, n);
-        r->xmarksi(2, n, y0, d->xfinl(1, 2, 1), d->xfinr(1, 2, 1));
-        r->iam(2, n, y0, d->llarl(1, 2, 1), d->llarr(1, 2, 1));
+        int n = r->piece(d->dev_intrados_u, d->dev_intrados_v, 3, 6);  // airfoil points 9..12
+        r->seam_edge_lengths(1, n);
+        r->draw_panel_number_te(n, yte);
+        r->draw_panel_edge_marks(1, n, yte, 0, 0);
+        r->draw_panel_anchor_marks(1, n, yte, 0, 0);
+        r->end_band_points(n, d->sewintte, d->sewint);
+        r->draw_panel_outline(n, yte, 4);
+        r->draw_panel_outline(n, yte, 8, 2520.0);
+        r->draw_closing_arc(1, yte, e, -1, 1);
+        r->draw_closing_arc(1, yte, e, -1, 2);
+        n = r->piece(d->dev_intrados_u, d->dev_intrados_v, 1, 3);  // airfoil points 7..9
+        r->seam_edge_lengths(2, n);
+        r->draw_panel_edge_marks(2, n, y0, d->mark_carry_left(1, 2, 1), d->mark_carry_right(1, 2, 1));
+        r->draw_panel_anchor_marks(2, n, y0, d->seam_len_left(1, 2, 1), d->seam_len_right(1, 2, 1));
         if (!vented) {
-            r->extpoints(n, d->sewint, d->sewintle);
-            r->dpanelcc(n, y0, 2);
-            r->dpanelcc(n, y0, 6, 2520.0);
-            r->arc3p(n, y0, e, 1, 1);
-            r->arc3p(n, y0, e, 1, 2);
+            r->end_band_points(n, d->sewint, d->sewintle);
+            r->draw_panel_outline(n, y0, 2);
+            r->draw_panel_outline(n, y0, 6, 2520.0);
+            r->draw_closing_arc(n, y0, e, 1, 1);
+            r->draw_closing_arc(n, y0, e, 1, 2);
         }
-        r->romanoparc(n, y0, e);
+        r->draw_arc_panel_number(n, y0, e);
         if (vented) {
-            r->extpoints(n, d->sewint, d->sewintle);
-            r->dpanelcc(n, y0, 1);
-            r->dpanelcc(n, y0, 5, 2520.0);
-            r->arc3p(n, y0, e, 1, 1);
-            r->arc3p(n, y0, e, 1, 2);
-            r->drwvent(y0, 1, -1);
-            r->drwvent(y0, 2, -1);
-            r->iam(4, 3, y0, d->llarl(1, 2, 1) + d->llarl(1, 2, 2), d->llarr(1, 2, 1) + d->llarr(1, 2, 2));
+            r->end_band_points(n, d->sewint, d->sewintle);
+            r->draw_panel_outline(n, y0, 1);
+            r->draw_panel_outline(n, y0, 5, 2520.0);
+            r->draw_closing_arc(n, y0, e, 1, 1);
+            r->draw_closing_arc(n, y0, e, 1, 2);
+            r->draw_vent_piece(y0, 1, -1);
+            r->draw_vent_piece(y0, 2, -1);
+            r->draw_panel_anchor_marks(4, 3, y0, d->seam_len_left(1, 2, 1) + d->seam_len_left(1, 2, 2),
+                                       d->seam_len_right(1, 2, 1) + d->seam_len_right(1, 2, 2));
         }
         check(c);
     }
@@ -374,15 +376,15 @@ struct MiniRib {
     double tu, tv, mu, mv;
 };
 
-test::Ent minirib_line(int isurf, const MiniRib& g, std::vector<test::Ent>* all = nullptr) {
+test::Ent minirib_line(int surface, const MiniRib& g, std::vector<test::Ent>* all = nullptr) {
     auto d = std::make_unique<Design>();
     test::wing(*d);
     d->rib(2, minirib) = 30.0;
     d->rib(2, minilenext) = 30.0;
     d->rib(2, minilenint) = 25.0;
-    d->mribjup(2) = 3;
-    d->mribjlo(2) = 9;
-    const int kt = isurf == 1 ? 1 : 12, km = isurf == 1 ? 3 : 9;
+    d->minirib_end_upper(2) = 3;
+    d->minirib_end_lower(2) = 9;
+    const int kt = surface == 1 ? 1 : 12, km = surface == 1 ? 3 : 9;
     for (int l = seaml; l <= seamr; ++l) {
         const double off = l == seaml ? -0.5 : 0.5;
         d->u(1, kt, l) = g.tu + off;
@@ -391,7 +393,7 @@ test::Ent minirib_line(int isurf, const MiniRib& g, std::vector<test::Ent>* all 
         d->v(1, km, l) = g.mv;
     }
     Sheet s;
-    draw_minirib_line(*d, s, 1, isurf, 100.0, 500.0, 0.0, d->marksize);
+    draw_minirib_line(*d, s, 1, surface, 100.0, 500.0, 0.0, d->marksize);
     const auto e = test::entities_of(s.str());
     if (all) *all = e;
     return e.empty() ? test::Ent{} : e[0];
@@ -399,7 +401,7 @@ test::Ent minirib_line(int isurf, const MiniRib& g, std::vector<test::Ent>* all 
 
 TEST(MiniRibLine, RunsFromTheTrailingEdgeIntoThePanelOnBothLeans) {
     struct {
-        int isurf;
+        int surface;
         MiniRib g;
         double len;
     } cases[] = {
@@ -411,7 +413,7 @@ TEST(MiniRibLine, RunsFromTheTrailingEdgeIntoThePanelOnBothLeans) {
         {2, {25, 100, 25, 10}, 25},
     };
     for (const auto& c : cases) {
-        const test::Ent e = minirib_line(c.isurf, c.g);
+        const test::Ent e = minirib_line(c.surface, c.g);
         ASSERT_EQ(e.name, "LINE");
         EXPECT_EQ(e.colour, 5);
         EXPECT_NEAR(e.x1, 100 + c.g.tu, 1e-4);
@@ -419,8 +421,8 @@ TEST(MiniRibLine, RunsFromTheTrailingEdgeIntoThePanelOnBothLeans) {
         // E lies on the segment T -> M, the mini-rib's length from T.
         const double eu = e.x2 - 100, ev = 500 - e.y2;
         const double du = c.g.mu - c.g.tu, dv = c.g.mv - c.g.tv, l = std::sqrt(du * du + dv * dv);
-        EXPECT_NEAR(eu, c.g.tu + c.len * du / l, 1e-4) << c.isurf << " " << c.g.mu;
-        EXPECT_NEAR(ev, c.g.tv + c.len * dv / l, 1e-4) << c.isurf << " " << c.g.mu;
+        EXPECT_NEAR(eu, c.g.tu + c.len * du / l, 1e-4) << c.surface << " " << c.g.mu;
+        EXPECT_NEAR(ev, c.g.tv + c.len * dv / l, 1e-4) << c.surface << " " << c.g.mu;
     }
 }
 
@@ -450,14 +452,15 @@ TEST(MiniRibLine, TheLeanThatWorkedKeepsItsRecordsAndMarksSitInside) {
 }
 
 TEST(MiniRibLine, MovesWithTheTrailingEdgePieceOfACutIntrados) {
-    // The intrados line starts at the trailing edge of the wing's panel 1 (ufi point 6: the middle
-    // of seams 1.0 and 9.0 at y 50), on the trailing-edge piece's row when the intrados is cut.
+    // The intrados line starts at the trailing edge of the wing's panel 1 (dev_intrados_u point 6:
+    // the middle of seams 1.0 and 9.0 at y 50), on the trailing-edge piece's row when the intrados
+    // is cut.
     for (int cut : {0, 9}) {
         auto d = std::make_unique<Design>();
         setup(*d, Case{0, 0.0, 0, 0, 0, 1, cut});
         d->rib(2, minirib) = 30.0;
         d->rib(2, minilenint) = 20.0;
-        d->mribjlo(2) = 9;
+        d->minirib_end_lower(2) = 9;
         Sheet s, ext;
         draw_extrados_panels(*d, ext);
         draw_intrados_panels(*d, s);
@@ -480,7 +483,7 @@ TEST(MiniRibLine, OnACutIntradosTheRowShiftComesAfterThePoint) {
     setup(*d, Case{0, 0.0, 0, 0, 0, 1, 9});
     d->rib(2, minirib) = 30.0;
     d->rib(2, minilenint) = 20.0;
-    d->mribjlo(2) = 9;
+    d->minirib_end_lower(2) = 9;
     for (int l = seaml; l <= seamr; ++l) d->v(1, 12, l) = 330.94996220703126;
     Sheet s, ext;
     draw_extrados_panels(*d, ext);
@@ -496,7 +499,7 @@ TEST(MiniRibLine, NoLineWithoutAMiniRib) {
         auto d = std::make_unique<Design>();
         test::wing(*d);
         d->rib(2, minirib) = mr;
-        d->mribjup(2) = 3;
+        d->minirib_end_upper(2) = 3;
         Sheet s;
         draw_minirib_line(*d, s, 1, 1, 0.0, 0.0, 0.0, d->marksize);
         EXPECT_TRUE(s.str().empty()) << mr;

@@ -34,7 +34,7 @@ TEST(LengthRatios, FlatRectangleFixtureRatiosAreOne) {
     compute_length_ratios(*d);
     ASSERT_EQ(d->nhalfribs, 4);
     for (int i = 0; i <= 3; ++i)
-        for (int col : {coeflext, coefrext, coeflint, coefrint})
+        for (int col : {left_ratio_ext, right_ratio_ext, left_ratio_int, right_ratio_int})
             EXPECT_NEAR(d->rib(i, col), 1.0, 1e-9) << "cell " << i << " column " << col;
     for (int i = 1; i <= 4; ++i) {
         EXPECT_NEAR(d->rib(i, lenpanlext), d->rib(i, lenribext), 1e-9 * d->rib(i, lenribext)) << i;

@@ -81,12 +81,12 @@ TEST(ExampleWing, EveryPanelOutlineLiesFlat) {
         Sheet plans;
         auto d = run_to_panel_plans(kExample, special_tip ? wing_text(kExample) : wing_text(kExample, kTip45, "0\n"), plans);
         ASSERT_EQ(d->nhalfribs, 21);
-        for (int i = d->icell0; i <= d->nhalfribs - 1; ++i) {
+        for (int i = d->first_panel; i <= d->nhalfribs - 1; ++i) {
             const int ne = d->airpts(i, 2), ni = d->airpts(i, 1) - d->airpts(i, 5) + 1;
             for (const auto [l, r] : {std::array<int, 2>{seaml, seamr}, std::array<int, 2>{cutl, cutr}}) {
-                EXPECT_FALSE(paneltest::crosses_itself(outline(d->ufe, d->vfe, i, ne, l, r)))
+                EXPECT_FALSE(paneltest::crosses_itself(outline(d->dev_extrados_u, d->dev_extrados_v, i, ne, l, r)))
                     << "extrados of panel " << i << (special_tip ? " (45/-45 tip)" : " (no special tip)");
-                EXPECT_FALSE(paneltest::crosses_itself(outline(d->ufi, d->vfi, i, ni, l, r)))
+                EXPECT_FALSE(paneltest::crosses_itself(outline(d->dev_intrados_u, d->dev_intrados_v, i, ni, l, r)))
                     << "intrados of panel " << i << (special_tip ? " (45/-45 tip)" : " (no special tip)");
             }
         }
@@ -135,10 +135,10 @@ TEST(FlattenedWings, CellTablesStayFinite) {
         ASSERT_EQ(d->shapemode, 1) << name;
         int bad = 0;
         for (int r = 0; r <= d->nhalfribs; ++r) {
-            for (int c = 1; c <= 100; ++c) bad += !std::isfinite(d->zinf(r, c));
+            for (int c = 1; c <= 100; ++c) bad += !std::isfinite(d->shaping_lengths(r, c));
             if (r == 0) continue;
             for (int j = 1; j <= d->airpts(r, 1); ++j) {
-                bad += !std::isfinite(d->hautok(r, j));
+                bad += !std::isfinite(d->bulge_heights(r, j));
                 for (int l : {midcell3d, bulge3d, normalpts, midcellloc, bulgeloc})
                     for (const Table3<double>* t : {&d->u, &d->v, &d->w}) bad += !std::isfinite((*t)(r, j, l));
             }

@@ -309,7 +309,7 @@ TEST(ReportLines, LabelPlacesInTheLinePlanViews) {
     auto d = blank_design();
     d->sheetscale = 2.0;
     d->nplans = 1;
-    d->markstypes.typm3(mkribnum) = 6.0;
+    d->markstypes.plotter_extra(mkribnum) = 6.0;
     add_line(*d, {1, 1, 1, 1, 1, 1, 1}, 10.0, 10.0);
     d->nmainlines = 1;
     add_line(*d, {2, 2, 3, 1, 2, 6, 20}, 10.0, 0.0);
@@ -357,7 +357,7 @@ TEST(ReportSections, LineTableTotalsLeaveTheRisersOut) {
 TEST(ReportSections, PanelVerificationRows) {
     auto d = blank_design();
     d->nhalfribs = 2;
-    d->ndif = 1000;
+    d->nose_match_pts = 1000;
     d->rib(1, lenpanlext) = 30.0;
     d->rib(1, lenribext) = 30.01;
     d->rib(1, lenpanrext) = 30.03;
@@ -440,27 +440,27 @@ TEST(ReportSections, WingWithoutProjectedSpan) {
 TEST(ReportSections, RodsAndShapingZones) {
     auto d = blank_design();
     d->nhalfribs = 2;
-    d->njsets = 1;
-    d->jset(1, 2) = 1;
-    d->jset(1, 3) = 2;
-    d->jgroup(1, 1, 2) = 1;
-    d->jgroup(1, 1, 3) = 2;
-    d->joncf(1, 1, 1, 2) = 50.0;
-    d->joncf(2, 1, 1, 2) = 45.25;
-    d->jgroup(1, 2, 2) = 2;
-    d->jgroup(1, 2, 3) = 1;
+    d->rod_set_count = 1;
+    d->rod_sets(1, 2) = 1;
+    d->rod_sets(1, 3) = 2;
+    d->rod_groups(1, 1, 2) = 1;
+    d->rod_groups(1, 1, 3) = 2;
+    d->rod_lengths(1, 1, 1, 2) = 50.0;
+    d->rod_lengths(2, 1, 1, 2) = 45.25;
+    d->rod_groups(1, 2, 2) = 2;
+    d->rod_groups(1, 2, 3) = 1;
     d->shapemode = 1;
     d->rib(1, shapegroup) = 0;
     d->rib(2, shapegroup) = 1;
     d->shapeupcuts(1) = 2;
-    d->zinf(2, zonecol(2) + zflat) = 38.72;
-    d->zinf(2, zonecol(2) + zbulge) = 39.47;
-    d->zinf(2, zonecol(2) + zextra) = 0.75;
-    d->zinf(2, easecut2) = 3.71;
+    d->shaping_lengths(2, zonecol(2) + zflat) = 38.72;
+    d->shaping_lengths(2, zonecol(2) + zbulge) = 39.47;
+    d->shaping_lengths(2, zonecol(2) + zextra) = 0.75;
+    d->shaping_lengths(2, easecut2) = 3.71;
     std::string out;
     write_report_tail(*d, out);
     EXPECT_EQ(out.find("8. NYLON RODS"), std::string::npos);  // no rod mode
-    d->jmode = 2;
+    d->rod_mode = 2;
     out.clear();
     write_report_tail(*d, out);
     const std::string dash28 = " ----------------------------\n";

@@ -47,8 +47,8 @@ TEST(AnchorPoints, SegmentsThatHoldEachAnchor) {
         int up, lo;
     };
     const Case cases[] = {
-        {1, 30.0, -6.0, 3, 7},   // a contour point: the later segment for janchlo
-        {2, 60.0, -3.75, 2, 7},  // on extrados point 2: the lower index for janchup
+        {1, 30.0, -6.0, 3, 7},   // a contour point: the later segment for anchor_seg_lower
+        {2, 60.0, -3.75, 2, 7},  // on extrados point 2: the lower index for anchor_seg_upper
         {3, 0.5, -1.5, 4, 4},    // the first segment after the upper lip
         {6, 100.0, 0.0, 2, 8},   // brake anchor at the trailing edge
     };
@@ -56,16 +56,16 @@ TEST(AnchorPoints, SegmentsThatHoldEachAnchor) {
         for (const auto& c : cases) {
             EXPECT_NEAR(d->u(i, c.k, anchor2d), c.x, 1e-12) << "row " << i << " anchor " << c.k;
             EXPECT_NEAR(d->v(i, c.k, anchor2d), c.y, 1e-12) << "row " << i << " anchor " << c.k;
-            EXPECT_EQ(d->janchup(i, c.k), c.up) << "row " << i << " anchor " << c.k;
-            EXPECT_EQ(d->janchlo(i, c.k), c.lo) << "row " << i << " anchor " << c.k;
+            EXPECT_EQ(d->anchor_seg_upper(i, c.k), c.up) << "row " << i << " anchor " << c.k;
+            EXPECT_EQ(d->anchor_seg_lower(i, c.k), c.lo) << "row " << i << " anchor " << c.k;
         }
     // 5.0000001 passes both segments round point 6 in single precision; the later one (6-7,
     // slope -1/25) wins over 5-6 (slope -1/2). In double precision only 6-7 holds it.
     EXPECT_NEAR(d->v(1, 4, anchor2d), -5.0 - 1e-7 / 25.0, 1e-10);
-    EXPECT_EQ(d->janchlo(1, 4), 6.0);
+    EXPECT_EQ(d->anchor_seg_lower(1, 4), 6.0);
     // Found on no segment: the previous values stay.
     EXPECT_EQ(d->u(1, 5, anchor2d), -7.0);
-    EXPECT_EQ(d->janchlo(1, 5), 0.0);
+    EXPECT_EQ(d->anchor_seg_lower(1, 5), 0.0);
     // Inlet ends (rib rows only): start on 4-5, end on the later segment 6-7.
     EXPECT_NEAR(d->v(1, 7, anchor2d), -1.5, 1e-12);
     EXPECT_NEAR(d->u(1, 8, anchor2d), 5.0, 1e-12);
@@ -77,8 +77,8 @@ TEST(AnchorMarks, ColumnOfPointsAndTicks) {
     auto d = anchor_design();
     d->rib(1, nanchors) = 1;
     d->anchmark = 1;
-    d->markstypes.typm5(mkanchor) = 0.3;
-    d->markstypes.typm6(mkanchor) = 0.2;
+    d->markstypes.table_size(mkanchor) = 0.3;
+    d->markstypes.table_extra(mkanchor) = 0.2;
     place_anchor_points(*d);
     Sheet s;
     draw_anchor_marks(*d, s, 1, rib_slot(*d, 1));
@@ -98,8 +98,8 @@ TEST(AnchorMarks, NormalStylesFollowTheContourAndSkipAnchorsFoundNowhere) {
         auto d = anchor_design();
         d->rib(1, nanchors) = 9;  // more than the five line anchors
         d->anchmark = style;
-        d->markstypes.typm5(mkanchor) = 0.3;
-        d->markstypes.typm6(mkanchor) = 0.2;
+        d->markstypes.table_size(mkanchor) = 0.3;
+        d->markstypes.table_extra(mkanchor) = 0.2;
         place_anchor_points(*d);
         Sheet s;
         draw_anchor_marks(*d, s, 1, rib_slot(*d, 1));
@@ -133,8 +133,8 @@ TEST(AnchorMarks, InletLipMarksByStyle) {
     for (const auto& c : cases) {
         auto d = anchor_design();
         d->lipmark = c.style;
-        d->markstypes.typm5(mkinlet) = 20.0;
-        d->markstypes.typm6(mkinlet) = 5.0;
+        d->markstypes.table_size(mkinlet) = 20.0;
+        d->markstypes.table_extra(mkinlet) = 5.0;
         Sheet s;
         draw_anchor_marks(*d, s, 1, rib_slot(*d, 1));
         int ticks = 0, marks = 0;

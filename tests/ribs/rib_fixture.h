@@ -16,7 +16,7 @@ struct Pt {
 };
 
 // A design with sheetscale 1, a 350 x 90 rib grid, mark styles that write one entity per mark
-// (pointg a circle of radius 0.5, point a POINT) and no ribs yet.
+// (draw_plotter_mark a circle of radius 0.5, point a POINT) and no ribs yet.
 inline std::unique_ptr<Design> blank_design(const char* wingtype = "ds") {
     auto d = std::make_unique<Design>();
     d->wingtype = wingtype;
@@ -24,25 +24,27 @@ inline std::unique_ptr<Design> blank_design(const char* wingtype = "ds") {
     d->wingscale = 1.0;
     d->ribpitchx = 350.0;
     d->ribpitchy = 90.0;
-    d->markstypes.typm1(mkpoints) = 2;
-    d->markstypes.typm2(mkpoints) = 5.0;
-    d->markstypes.typm4(mkpoints) = 1;
-    d->markstypes.typm3(mkribnum) = 7.0;
-    d->markstypes.typm6(mkribnum) = 10.0;
+    d->markstypes.plotter_style(mkpoints) = 2;
+    d->markstypes.plotter_size(mkpoints) = 5.0;
+    d->markstypes.table_style(mkpoints) = 1;
+    d->markstypes.plotter_extra(mkribnum) = 7.0;
+    d->markstypes.table_extra(mkribnum) = 10.0;
     return d;
 }
 
 // Sets the contour of row i (ribcontour, and the same points as washinrot), the point counts
-// (np1 total, np2 last extrados point, np3 inlet points) and a cut line 0.5 outside in y.
-inline void set_rib(Design& d, int i, const std::vector<Pt>& pts, int np2, int np3, double chordcm = 100.0) {
-    const int np1 = static_cast<int>(pts.size());
-    d.airpts(i, 1) = np1;
-    d.airpts(i, 2) = np2;
-    d.airpts(i, 3) = np3;
-    d.airpts(i, 4) = np1 - (np2 + np3 - 1);
-    d.airpts(i, 5) = np2 + np3 - 1;
+// (last_point total, upper_lip last extrados point, inlet_count inlet points) and a cut line 0.5
+// outside in y.
+inline void set_rib(Design& d, int i, const std::vector<Pt>& pts, int upper_lip, int inlet_count,
+                    double chordcm = 100.0) {
+    const int last_point = static_cast<int>(pts.size());
+    d.airpts(i, 1) = last_point;
+    d.airpts(i, 2) = upper_lip;
+    d.airpts(i, 3) = inlet_count;
+    d.airpts(i, 4) = last_point - (upper_lip + inlet_count - 1);
+    d.airpts(i, 5) = upper_lip + inlet_count - 1;
     d.rib(i, chord) = chordcm;
-    for (int j = 1; j <= np1; ++j) {
+    for (int j = 1; j <= last_point; ++j) {
         const Pt& p = pts[static_cast<std::size_t>(j - 1)];
         d.u(i, j, ribcontour) = p.x;
         d.v(i, j, ribcontour) = p.y;

@@ -66,8 +66,8 @@ TEST(MiniRib, LastBracketWinsOnEachSurface) {
     d->rib(1, minirib) = 17.0;
     Sheet s;
     ASSERT_TRUE(draw_minirib(*d, s, 1, rib_slot(*d, 1)));
-    EXPECT_EQ(d->mribjup(1), 3.0);   // highest extrados segment
-    EXPECT_EQ(d->mribjlo(1), 10.0);  // lowest intrados segment
+    EXPECT_EQ(d->minirib_end_upper(1), 3.0);   // highest extrados segment
+    EXPECT_EQ(d->minirib_end_lower(1), 10.0);  // lowest intrados segment
     // Front closure E-E' at x = 83 on P3-P4 and P9-P10, half a grid row above rib 1.
     const double y0 = 100.0 - 45.0;
     const auto segs = lines_of(s.str());
@@ -99,35 +99,35 @@ TEST(MiniRib, DrawnOnlyForPartialRibsOfDoubleSurfaceWings) {
         EXPECT_FALSE(draw_minirib(*d, s, 1, rib_slot(*d, 1))) << c.minirib << " " << c.type;
         EXPECT_TRUE(s.str().empty());
         EXPECT_EQ(d->rib(1, minilenext), -1.0);
-        EXPECT_EQ(d->mribjup(1), 0.0);
+        EXPECT_EQ(d->minirib_end_upper(1), 0.0);
     }
 }
 
-// "pc" rib (row i) with the lips at points 3 and np5; cut line before and after the lips on the
+// "pc" rib (row i) with the lips at points 3 and lower_lip; cut line before and after the lips on the
 // lines y = -2x + 4 and y = -2x + 24, so the straight cut edge at y = -2 meets them at x = 3 and
 // x = 13.
-void pc_rib(Design& d, int np3, int i = 1) {
+void pc_rib(Design& d, int inlet_count, int i = 1) {
     std::vector<Pt> pts = {{20, 0.5}, {1, 2}, {2, -1}};
-    for (int k = 1; k <= np3 - 2; ++k) pts.push_back({2.0 + 10.0 * k / (np3 - 1), -1.3});
+    for (int k = 1; k <= inlet_count - 2; ++k) pts.push_back({2.0 + 10.0 * k / (inlet_count - 1), -1.3});
     pts.push_back({12, -1});
     pts.push_back({13, -2});
     pts.push_back({20, -0.5});
-    set_rib(d, i, pts, 3, np3);
-    const int np5 = 3 + np3 - 1;
+    set_rib(d, i, pts, 3, inlet_count);
+    const int lower_lip = 3 + inlet_count - 1;
     d.v(i, 2, ribcut) = 2.0;
     d.u(i, 3, ribcut) = 2.0;
     d.v(i, 3, ribcut) = 0.0;
-    d.u(i, np5, ribcut) = 12.0;
-    d.v(i, np5, ribcut) = 0.0;
-    d.u(i, np5 + 1, ribcut) = 13.0;
-    d.v(i, np5 + 1, ribcut) = -2.0;
+    d.u(i, lower_lip, ribcut) = 12.0;
+    d.v(i, lower_lip, ribcut) = 0.0;
+    d.u(i, lower_lip + 1, ribcut) = 13.0;
+    d.v(i, lower_lip + 1, ribcut) = -2.0;
     d.sewrib = 10.0;
 }
 
 TEST(PcStraightBottom, RewritesCornerPointsWithAndWithoutThickness) {
     for (double thick : {0.0, 5.0}) {
         auto d = blank_design("pc");
-        pc_rib(*d, 6);  // np2 = 3, np5 = 8
+        pc_rib(*d, 6);  // upper_lip = 3, lower_lip = 8
         d->rib(1, thickpct) = thick;
         Sheet s;
         pc_straight_bottom(*d, 1);
@@ -168,13 +168,13 @@ TEST(PcStraightBottom, NextMiniRibTakesTheStoredCorner) {
     auto d = blank_design("pc");
     d->nhalfribs = 2;
     for (int i = 1; i <= 2; ++i) {
-        pc_rib(*d, 6, i);  // np2 = 3, np5 = 8
+        pc_rib(*d, 6, i);  // upper_lip = 3, lower_lip = 8
         d->rib(i, thickpct) = 5.0;
     }
     d->rib(2, minirib) = 11.0;
     Sheet s;
     draw_rib_plans(*d, s);
-    EXPECT_EQ(d->mribjlo(2), 7.0);
+    EXPECT_EQ(d->minirib_end_lower(2), 7.0);
     const auto segs = lines_of(s.str());
     const double y0 = 190.0 - 45.0;  // half a grid row above rib 2
     EXPECT_TRUE(has_segment(segs, 712.0, y0, 713.0, y0 + 2.0, 3));
@@ -182,11 +182,11 @@ TEST(PcStraightBottom, NextMiniRibTakesTheStoredCorner) {
 }
 
 TEST(PcStraightBottom, FewInletPointsKeepTheLipCutPoints) {
-    for (int np3 : {2, 3, 4}) {
+    for (int inlet_count : {2, 3, 4}) {
         auto d = blank_design("pc");
-        pc_rib(*d, np3);
+        pc_rib(*d, inlet_count);
         d->rib(1, thickpct) = 5.0;
-        const int np5 = 3 + np3 - 1;
+        const int lower_lip = 3 + inlet_count - 1;
         double before_u[12], before_v[12];
         for (int j = 1; j <= d->airpts(1, 1); ++j) {
             before_u[j] = d->u(1, j, ribcut);
@@ -196,12 +196,12 @@ TEST(PcStraightBottom, FewInletPointsKeepTheLipCutPoints) {
         pc_straight_bottom(*d, 1);
         draw_pc_straight_bottom(*d, s, 1, 0.0, 0.0);
         for (int j = 1; j <= d->airpts(1, 1); ++j) {
-            if (j > 3 && j < np5) continue;
-            EXPECT_EQ(d->u(1, j, ribcut), before_u[j]) << "np3 " << np3 << " point " << j;
-            EXPECT_EQ(d->v(1, j, ribcut), before_v[j]) << "np3 " << np3 << " point " << j;
+            if (j > 3 && j < lower_lip) continue;
+            EXPECT_EQ(d->u(1, j, ribcut), before_u[j]) << "np3 " << inlet_count << " point " << j;
+            EXPECT_EQ(d->v(1, j, ribcut), before_v[j]) << "np3 " << inlet_count << " point " << j;
         }
         // The straight edge is still drawn between the lips' offsets.
-        EXPECT_TRUE(has_segment(lines_of(s.str()), 2.0, 2.0, 12.0, 2.0, 3)) << "np3 " << np3;
+        EXPECT_TRUE(has_segment(lines_of(s.str()), 2.0, 2.0, 12.0, 2.0, 3)) << "np3 " << inlet_count;
     }
 }
 
@@ -228,13 +228,13 @@ TEST(RibHoles, EllipseTurnedAQuarter) {
     for (double angle : {0.0, 90.0}) {
         auto d = blank_design();
         d->rib(1, chord) = 200.0;
-        d->hol(1, 1, holecount) = 1;
-        d->hol(1, 1, holetype) = 1;
-        d->hol(1, 1, holex) = 25.0;
-        d->hol(1, 1, holey) = 1.0;
-        d->hol(1, 1, holesizea) = 5.0;
-        d->hol(1, 1, holesizeb) = 2.0;
-        d->hol(1, 1, holeangle) = angle;
+        d->holes(1, 1, holecount) = 1;
+        d->holes(1, 1, holetype) = 1;
+        d->holes(1, 1, holex) = 25.0;
+        d->holes(1, 1, holey) = 1.0;
+        d->holes(1, 1, holesizea) = 5.0;
+        d->holes(1, 1, holesizeb) = 2.0;
+        d->holes(1, 1, holeangle) = angle;
         Sheet s;
         draw_rib_holes(*d, s, 1, 10.0, 20.0, 3);
         const auto segs = lines_of(s.str());
@@ -256,14 +256,14 @@ TEST(RibHoles, EllipseTurnedAQuarter) {
 
 TEST(RibHoles, TriangleThreeFourFiveWithSharpCorners) {
     auto d = blank_design();
-    d->hol(1, 1, holecount) = 2;
-    d->hol(1, 1, holetype) = 3;
-    d->hol(1, 1, holex) = 10.0;
-    d->hol(1, 1, holey) = 5.0;
-    d->hol(1, 1, holesizea) = 3.0;
-    d->hol(1, 1, holesizeb) = 4.0;
-    d->hol(1, 2, holetype) = 11;  // a middle-rib hole: not drawn here
-    d->hol(1, 2, holesizea) = 3.0;
+    d->holes(1, 1, holecount) = 2;
+    d->holes(1, 1, holetype) = 3;
+    d->holes(1, 1, holex) = 10.0;
+    d->holes(1, 1, holey) = 5.0;
+    d->holes(1, 1, holesizea) = 3.0;
+    d->holes(1, 1, holesizeb) = 4.0;
+    d->holes(1, 2, holetype) = 11;  // a middle-rib hole: not drawn here
+    d->holes(1, 2, holesizea) = 3.0;
     d->rib(1, chord) = 100.0;
     Sheet s;
     draw_rib_holes(*d, s, 1, 0.0, 0.0, 1);
@@ -311,25 +311,25 @@ TEST(RibRods, RibInTwoGroupsGetsBothRods) {
     d->nhalfribs = 2;
     set_rib(*d, 1, turning_rib(), 6, 2);
     set_rib(*d, 2, turning_rib(), 6, 2, 50.0);
-    d->njsets = 1;
-    d->jset(1, 1) = 1;
-    d->jset(1, 2) = 2;
-    d->jset(1, 3) = 2;
+    d->rod_set_count = 1;
+    d->rod_sets(1, 1) = 1;
+    d->rod_sets(1, 2) = 2;
+    d->rod_sets(1, 3) = 2;
     const double ends[2][5] = {{10, 0, 50, 0, 0}, {20, -1, 50, -1, 0}};
     for (int a = 1; a <= 2; ++a) {
-        d->jgroup(1, a, 1) = a;
-        d->jgroup(1, a, 2) = 1;
-        d->jgroup(1, a, 3) = a == 1 ? 2 : 1;
-        for (int f = 1; f <= 5; ++f) d->x21(1, a, f) = ends[a - 1][f - 1];
-        for (int f = 1; f <= 4; ++f) d->sjoo(1, a, f) = 2.0;
+        d->rod_groups(1, a, 1) = a;
+        d->rod_groups(1, a, 2) = 1;
+        d->rod_groups(1, a, 3) = a == 1 ? 2 : 1;
+        for (int f = 1; f <= 5; ++f) d->arc_rod_ends(1, a, f) = ends[a - 1][f - 1];
+        for (int f = 1; f <= 4; ++f) d->rod_pocket_widths(1, a, f) = 2.0;
     }
     Sheet s;
     draw_rib_rods(*d, s, 1, 700.0, 100.0);
     draw_rib_rods(*d, s, 2, 700.0, 190.0);
-    EXPECT_NEAR(d->joncf(1, 1, 1, 2), 40.0, 1e-9);
-    EXPECT_NEAR(d->joncf(1, 1, 2, 2), 30.0, 1e-9);
-    EXPECT_NEAR(d->joncf(2, 1, 1, 2), 20.0, 1e-9);
-    EXPECT_EQ(d->joncf(2, 1, 2, 2), 0.0);
+    EXPECT_NEAR(d->rod_lengths(1, 1, 1, 2), 40.0, 1e-9);
+    EXPECT_NEAR(d->rod_lengths(1, 1, 2, 2), 30.0, 1e-9);
+    EXPECT_NEAR(d->rod_lengths(2, 1, 1, 2), 20.0, 1e-9);
+    EXPECT_EQ(d->rod_lengths(2, 1, 2, 2), 0.0);
     EXPECT_EQ(d->rib(1, rodgroup), 2.0);
     EXPECT_FALSE(s.str().empty());
 }
@@ -341,9 +341,9 @@ TEST(RibPlans, RibsWithoutPointsDrawNothing) {
     d->rib(2, chord) = 90.0;
     d->rib(2, minirib) = 20.0;
     d->rib(1, nanchors) = 3;
-    d->hol(1, 1, holecount) = 1;
-    d->hol(1, 1, holetype) = 1;
-    d->hol(1, 1, holesizea) = 5;
+    d->holes(1, 1, holecount) = 1;
+    d->holes(1, 1, holetype) = 1;
+    d->holes(1, 1, holesizea) = 5;
     d->markdist = 3.0;
     d->anchmark = 2;
     d->lipmark = 1;

@@ -76,21 +76,21 @@ TEST(Box11, SmallWingsGetFiniteLayoutValues) {
 TEST(Box11, MarkSettingsAreAdjustedOnce) {
     auto d = planform(2);
     MarkTypes& mt = d->markstypes;
-    mt.typm4(mkpoints) = 2;
-    mt.typm6(mkpoints) = 15.0;
-    mt.typm4(mkinlet) = 4;
-    mt.typm4(mkanchor) = 3;
-    mt.typm5(mkanchor) = 20.0;
-    mt.typm6(mkanchor) = 5.0;
+    mt.table_style(mkpoints) = 2;
+    mt.table_extra(mkpoints) = 15.0;
+    mt.table_style(mkinlet) = 4;
+    mt.table_style(mkanchor) = 3;
+    mt.table_size(mkanchor) = 20.0;
+    mt.table_extra(mkanchor) = 5.0;
     adjust_mark_settings(*d);
     EXPECT_EQ(d->lipmark, 4);
     EXPECT_EQ(d->anchmark, 3);
     EXPECT_DOUBLE_EQ(d->markinset, 1.5);
-    EXPECT_DOUBLE_EQ(mt.typm5(mkanchor), 2.0);
-    EXPECT_DOUBLE_EQ(mt.typm6(mkanchor), 0.5);
-    mt.typm4(mkanchor) = 4;
+    EXPECT_DOUBLE_EQ(mt.table_size(mkanchor), 2.0);
+    EXPECT_DOUBLE_EQ(mt.table_extra(mkanchor), 0.5);
+    mt.table_style(mkanchor) = 4;
     adjust_mark_settings(*d);
-    EXPECT_DOUBLE_EQ(mt.typm5(mkanchor), 2.0);
+    EXPECT_DOUBLE_EQ(mt.table_size(mkanchor), 2.0);
 }
 
 TEST(Box11, BrakeAnchorBetweenRibsDrawsHalfWayAndGivesTheOuterRibAnAnchor) {

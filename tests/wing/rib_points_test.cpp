@@ -349,11 +349,11 @@ TEST(AirfoilFiles, FirstExtradosCutEndsAtTheGroupsLastRib) {
     d->rib(1, shapegroup) = 1;
     d->rib(2, shapegroup) = 1;
     d->rib(4, shapegroup) = 2;
-    d->iupp(1, 2, 1) = 42;
-    d->iupp(1, 2, 2) = 42;
+    d->upper_cut_lines(1, 2, 1) = 42;
+    d->upper_cut_lines(1, 2, 2) = 42;
     build_rib_points(*d);
-    EXPECT_EQ(d->iupp(1, 2, 1), 4);
-    EXPECT_EQ(d->iupp(1, 2, 2), 42);  // its only rib has no points
+    EXPECT_EQ(d->upper_cut_lines(1, 2, 1), 4);
+    EXPECT_EQ(d->upper_cut_lines(1, 2, 2), 42);  // its only rib has no points
 }
 
 }  // namespace

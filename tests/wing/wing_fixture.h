@@ -40,7 +40,7 @@ inline std::unique_ptr<Design> planform(int m, double spacing = 100.0, double ch
     for (int c = 1; c <= 100; ++c) d->rib(0, c) = d->rib(1, c);
     d->rib(0, planx) = -d->rib(1, planx);
     d->rib(0, vaultx) = -d->rib(1, vaultx);
-    d->xrib1 = static_cast<float>(d->rib(1, planx));
+    d->rib1_planx_f32 = static_cast<float>(d->rib(1, planx));
     return d;
 }
 
@@ -77,9 +77,10 @@ private:
 };
 
 // An airfoil file: title, the four counts, then one "x y" line per point.
-inline std::string airfoil_text(int np2, int np3, int np4, const std::vector<std::pair<double, double>>& pts) {
-    std::string s = "test airfoil\n" + std::to_string(pts.size()) + "\n" + std::to_string(np2) + "\n" +
-                    std::to_string(np3) + "\n" + std::to_string(np4) + "\n";
+inline std::string airfoil_text(int upper_lip, int inlet_count, int np4,
+                                const std::vector<std::pair<double, double>>& pts) {
+    std::string s = "test airfoil\n" + std::to_string(pts.size()) + "\n" + std::to_string(upper_lip) + "\n" +
+                    std::to_string(inlet_count) + "\n" + std::to_string(np4) + "\n";
     for (const auto& p : pts) s += std::to_string(p.first) + " " + std::to_string(p.second) + "\n";
     return s;
 }
