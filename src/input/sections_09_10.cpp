@@ -228,13 +228,22 @@ void read_brakes(FreeReader& r, Design& d) {
     read_paths(r, d, p, count);
     check_line_count(r, count, "lines with the brake lines");
     r.skip();
+    const int position_line = r.line_number();
     r.begin();
     for (int j = 1; j <= 5; ++j) r.get(d.brkdist(j, 1), "brake position");
     r.end();
+    const int displacement_line = r.line_number();
     r.begin();
     for (int j = 1; j <= 5; ++j) r.get(d.brkdist(j, 2), "brake displacement");
     r.end();
-    for (int j = 1; j <= 5; ++j) d.brkdist(j, 2) = d.brkdist(j, 2) * d.wingscale;
+    for (int j = 1; j <= 5; ++j) {
+        d.brkdist(j, 2) = d.brkdist(j, 2) * d.wingscale;
+        const std::string which = " " + std::to_string(j);
+        check_real_range(r, position_line, "10", "brake position" + which, d.brkdist(j, 1), -kMaxMeasure, kMaxMeasure,
+                         "per cent");
+        check_real_range(r, displacement_line, "10", "brake displacement" + which, d.brkdist(j, 2), -kMaxMeasure,
+                         kMaxMeasure, "cm, after the wing scale");
+    }
 }
 
 }  // namespace zcp

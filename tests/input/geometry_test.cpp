@@ -531,6 +531,11 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
          "section 08: distance between karabiners = 1e+155 lies outside -1000000..1000000 (cm)"},
         {&GeometryText::s08, "8.5\nfree\n25\nfree\n30\nfree\n1e300\nfree\n650\nfree\n40\n", "1e300",
          "section 08: risers length = 1e+300 lies outside -1000000..1000000 (cm)"},
+        // The brake distribution: positions in per cent of the brake span, displacements in cm.
+        {&GeometryText::s10, "100\n0\nfree\n0 25 1e300 75 100\n0 5 10 15 20\n", "0 25 1e300",
+         "section 10: brake position 3 = 1e+300 lies outside -1000000..1000000 (per cent)"},
+        {&GeometryText::s10, "100\n0\nfree\n0 25 50 75 100\n0 5 10 15 -2e6\n", "0 5 10 15 -2e6",
+         "section 10: brake displacement 5 = -2e+06 lies outside -1000000..1000000 (cm, after the wing scale)"},
         // Skin tension and internal-rib values run wild (per cent of a width, cm, rib numbers).
         {&GeometryText::s05, "0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n50 7.7e108 85 0\n0 0 0 0\n0.5\n0 1.0\n", "50 7.7e108",
          "section 05: row 5: extrados extra width = 7.7e+108 lies outside -1000000..1000000 (per cent)"},
