@@ -78,11 +78,21 @@ inline std::string text_fault(std::string_view name, std::string_view text, cons
             while (t < l.size() && (l[t] == ' ' || l[t] == '\t' || l[t] == '\r')) ++t;
             std::size_t u = t;
             while (u < l.size() && l[u] != ' ' && l[u] != '\t' && l[u] != '\r') ++u;
-            const std::string_view tok = l.substr(t, u - t);
-            if (tok.find("NaN") != std::string_view::npos && echoed.count(std::string(tok)) == 0)
-                return std::string(name) + ":" + std::to_string(line) + ": NaN in \"" + std::string(trim(l)) + "\"";
-            if (asterisks && all_asterisks(tok) && echoed.count(std::string(tok)) == 0)
-                return std::string(name) + ":" + std::to_string(line) + ": asterisks in \"" + std::string(trim(l)) + "\"";
+            // A word is taken apart at commas and quotes, as the geometry file's items are: a text
+            // echoed with a quote of its own ("name\"") is the item it holds.
+            const std::string_view word = l.substr(t, u - t);
+            std::size_t a = 0;
+            while (a < word.size()) {
+                std::size_t b = a;
+                while (b < word.size() && word[b] != ',' && word[b] != '\'' && word[b] != '"') ++b;
+                const std::string_view tok = word.substr(a, b - a);
+                if (tok.find("NaN") != std::string_view::npos && echoed.count(std::string(tok)) == 0)
+                    return std::string(name) + ":" + std::to_string(line) + ": NaN in \"" + std::string(trim(l)) + "\"";
+                if (asterisks && all_asterisks(tok) && echoed.count(std::string(tok)) == 0)
+                    return std::string(name) + ":" + std::to_string(line) + ": asterisks in \"" + std::string(trim(l)) +
+                           "\"";
+                a = b + 1;
+            }
             t = u;
         }
         pos = end + 1;
