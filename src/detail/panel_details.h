@@ -41,7 +41,7 @@ void draw_closing_arc(Sheet& s, int ipanel, int arc_point, const Table3<double>&
 // radius vent_mark_radius) for copy_kind 1 (plotter) or 2 (cutting-table copy). Other types are
 // placed and not drawn; vent_type 0 does nothing. Writes only wk and, through draw_plotter_mark,
 // vent_table(ipanel, vent_mark_radius). A vent piece of fewer than two points does nothing.
-void draw_vent_piece(Sheet& s, const MarkTypes& mt, VentWork& wk, int ipanel, const Table2<int>& airpts,
+void draw_vent_panel(Sheet& s, const MarkTypes& mt, VentWork& wk, int ipanel, const Table2<int>& airpts,
                      const Table3<double>& vent_u, const Table3<double>& vent_v, double x0, double y0,
                      double side_allow_mm, double end_allow_last_mm, double end_allow_first_mm, int copy_kind,
                      int vent_type, Table2<double>& vent_table);

@@ -54,7 +54,7 @@ void segment_deltas_noop(double x1, double y1, double x2, double y2, double dum1
 
 // Piecewise-linear value yq at xq of the table (xtab, ytab), entries 1..npts; the last bracketing
 // segment wins; 0 when no segment brackets xq.
-void interpolate_piecewise(int npts, const Table1<double>& xtab, const Table1<double>& ytab, double xq, double& yq);
+void interpolate_polyline(int npts, const Table1<double>& xtab, const Table1<double>& ytab, double xq, double& yq);
 
 // Value yq at xq of the polynomial through the npts table points (Lagrange form); 0 for npts <= 0.
 void interpolate_lagrange(int npts, const Table1<double>& xtab, const Table1<double>& ytab, double xq, double& yq);

@@ -112,9 +112,9 @@ void PanelDrawer::arcs(int k, double yp, double& ease, int side) const {
 }
 
 void PanelDrawer::vent(double yp) const {
-    draw_vent_piece(s, d.markstypes, d.ventwork, i, d.airpts, d.dev_inlet_u, d.dev_inlet_v, x0, yp, side_allow_mm,
+    draw_vent_panel(s, d.markstypes, d.ventwork, i, d.airpts, d.dev_inlet_u, d.dev_inlet_v, x0, yp, side_allow_mm,
                     lip_allow_mm, te_allow_mm, 1, vent_type, d.vent_table);
-    draw_vent_piece(s, d.markstypes, d.ventwork, i, d.airpts, d.dev_inlet_u, d.dev_inlet_v, x0 + dx, yp, side_allow_mm,
+    draw_vent_panel(s, d.markstypes, d.ventwork, i, d.airpts, d.dev_inlet_u, d.dev_inlet_v, x0 + dx, yp, side_allow_mm,
                     lip_allow_mm, te_allow_mm, 2, vent_type, d.vent_table);
 }
 

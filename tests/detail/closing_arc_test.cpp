@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "detail/panel_details.h"
-#include "panel_piece_fixture.h"
+#include "panel_detail_fixture.h"
 
 namespace zcp {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "detail/panel_details.h"
-#include "panel_piece_fixture.h"
+#include "panel_detail_fixture.h"
 #include "geom/geom.h"
 
 namespace zcp {

@@ -121,14 +121,14 @@ TEST(CopyPointsUnturned, ResetsAngleAndCopies) {
     segment_deltas_noop(0, 0, 1, 1, 0, 0);  // no effect, must simply return
 }
 
-TEST(InterpolatePiecewise, LastBracketingSegmentWins) {
+TEST(InterpolatePolyline, LastBracketingSegmentWins) {
     Table1<double> xt{"xt", {1}, {3}}, yt{"yt", {1}, {3}};
     xt(1) = 0; xt(2) = 1; xt(3) = 2;
     yt(1) = 0; yt(2) = 10; yt(3) = 0;
     const double q[][2] = {{0.5, 5}, {1, 10}, {1.5, 5}, {3, 0}, {-1, 0}};
     for (const auto& c : q) {
         double yq = -1;
-        interpolate_piecewise(3, xt, yt, c[0], yq);
+        interpolate_polyline(3, xt, yt, c[0], yq);
         EXPECT_DOUBLE_EQ(yq, c[1]) << c[0];
     }
 }

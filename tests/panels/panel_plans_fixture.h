@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../detail/panel_piece_fixture.h"
+#include "../detail/panel_detail_fixture.h"
 #include "../dxf/dxf_text.h"
 #include "detail/panel_details.h"
 #include "dxf/dxf.h"
@@ -149,11 +149,11 @@ struct Reference {
         zcp::draw_arc_panel_number(s, d.markstypes, i, surface == 1 ? 1 : -1, k, d.piece_u, d.piece_v, ease,
                                    surface == 1 ? -1 : 1, x0, yp, 1, d.sheetscale);
     }
-    void draw_vent_piece(double yp, int copy, int vent_type) {
+    void draw_vent_panel(double yp, int copy, int vent_type) {
         const double wl = surface == 1 ? d.sewext : d.sewint;
         const double wn = surface == 1 ? d.sewextle : d.sewintle;
         const double w1 = surface == 1 ? d.sewextte : d.sewintte;
-        zcp::draw_vent_piece(s, d.markstypes, d.ventwork, i, d.airpts, d.dev_inlet_u, d.dev_inlet_v,
+        zcp::draw_vent_panel(s, d.markstypes, d.ventwork, i, d.airpts, d.dev_inlet_u, d.dev_inlet_v,
                              copy == 1 ? x0 : x0 + dx, yp, wl, wn, w1, copy, vent_type, d.vent_table);
     }
     void draw_panel_anchor_marks(int p, int n, double yp, double sl, double sr) {

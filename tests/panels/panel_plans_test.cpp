@@ -144,8 +144,8 @@ TEST_F(ExtradosOrder, WholePanelClosedAndVented) {
             r->end_band_points(n, d->sewextle, d->sewextte);
             r->draw_panel_outline(n, y0, 2);
             r->draw_panel_outline(n, y0, 6, 2520.0);
-            r->draw_vent_piece(y0, 1, 1);
-            r->draw_vent_piece(y0, 2, 1);
+            r->draw_vent_panel(y0, 1, 1);
+            r->draw_vent_panel(y0, 2, 1);
         }
         check(c);
     }
@@ -168,8 +168,8 @@ TEST_F(ExtradosOrder, OneCutClosedAndVented) {
         r->draw_closing_arc(1, y0 - gap, e1, -1, 2);
         r->draw_arc_panel_number(1, y0 - gap, e1);
         if (vented) {
-            r->draw_vent_piece(y0 - gap, 1, 1);
-            r->draw_vent_piece(y0 - gap, 2, 1);
+            r->draw_vent_panel(y0 - gap, 1, 1);
+            r->draw_vent_panel(y0 - gap, 2, 1);
         }
         check(c);
     }
@@ -212,8 +212,8 @@ TEST_F(ExtradosOrder, TwoCutsClosedAndVented) {
             r->draw_panel_outline(n, y3, 5, 2520.0);
             r->draw_closing_arc(1, y3, e2, -1, 1);
             r->draw_closing_arc(1, y3, e2, -1, 2);
-            r->draw_vent_piece(y3, 1, 1);
-            r->draw_vent_piece(y3, 2, 1);
+            r->draw_vent_panel(y3, 1, 1);
+            r->draw_vent_panel(y3, 2, 1);
         }
         check(c);
     }
@@ -258,8 +258,8 @@ TEST_F(IntradosOrder, WholePanelClosedAndVentedAtTheLip) {
         r->draw_panel_outline(n, y0, vented ? 8 : 7, 2520.0);
         if (vented) {
             r->draw_panel_anchor_marks(4, 3, y0, d->seam_len_left(1, 2, 1), d->seam_len_right(1, 2, 1));
-            r->draw_vent_piece(y0, 1, -1);
-            r->draw_vent_piece(y0, 2, -1);
+            r->draw_vent_panel(y0, 1, -1);
+            r->draw_vent_panel(y0, 2, -1);
         }
         check(c);
     }
@@ -300,8 +300,8 @@ TEST_F(IntradosOrder, OneCutClosedAndVentedAtTheLip) {
             r->draw_panel_outline(n, y0, 5, 2520.0);
             r->draw_closing_arc(n, y0, e, 1, 1);
             r->draw_closing_arc(n, y0, e, 1, 2);
-            r->draw_vent_piece(y0, 1, -1);
-            r->draw_vent_piece(y0, 2, -1);
+            r->draw_vent_panel(y0, 1, -1);
+            r->draw_vent_panel(y0, 2, -1);
             r->draw_panel_anchor_marks(4, 3, y0, d->seam_len_left(1, 2, 1) + d->seam_len_left(1, 2, 2),
                                        d->seam_len_right(1, 2, 1) + d->seam_len_right(1, 2, 2));
         }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "detail/panel_details.h"
-#include "panel_piece_fixture.h"
+#include "panel_detail_fixture.h"
 
 namespace zcp {
 namespace {
@@ -47,7 +47,7 @@ struct VentTest : ::testing::Test {
     }
     std::vector<Ent> draw(int vent_type, int copy_kind, double x0 = 0.0, double y0 = 0.0) {
         Sheet s;
-        draw_vent_piece(s, *mt, d->ventwork, ip, d->airpts, d->dev_inlet_u, d->dev_inlet_v, x0, y0, 10.0, 30.0, 20.0,
+        draw_vent_panel(s, *mt, d->ventwork, ip, d->airpts, d->dev_inlet_u, d->dev_inlet_v, x0, y0, 10.0, 30.0, 20.0,
                         copy_kind, vent_type, d->vent_table);
         return entities(s);
     }

@@ -45,7 +45,7 @@ void set_corners(VentWork& wk, int i, int k, const Table2<double>& vent_table, i
 // block of the vent type draws it (1, -1, -2, -3, -4; others nothing). Writes wk and, through the
 // plotter end marks, vent_table(ipanel, vent_mark_radius). vent_type 0, or a piece of fewer than
 // two points, does nothing.
-void draw_vent_piece(Sheet& s, const MarkTypes& mt, VentWork& wk, int ipanel, const Table2<int>& airpts,
+void draw_vent_panel(Sheet& s, const MarkTypes& mt, VentWork& wk, int ipanel, const Table2<int>& airpts,
                      const Table3<double>& vent_u, const Table3<double>& vent_v, double x0, double y0,
                      double side_allow_mm, double end_allow_last_mm, double end_allow_first_mm, int copy_kind,
                      int vent_type, Table2<double>& vent_table) {
