@@ -64,6 +64,15 @@ inline std::string dxf_fault(std::string_view name, std::string_view text, bool 
 // The first NaN, or run of asterisks standing for a number, of a text output ("" when there is
 // none). A word holding NaN, or a run of asterisks, that the geometry file holds as an item of its
 // own (a brand, a wing name, a title) may be echoed and is no lost number.
+// Whether a word of an output is an item of the geometry file, whole or cut to the width of its
+// field (a name longer than its field keeps its first characters).
+inline bool echoed_item(const std::unordered_set<std::string>& echoed, std::string_view word) {
+    if (echoed.count(std::string(word)) != 0) return true;
+    for (const std::string& item : echoed)
+        if (item.size() > word.size() && std::string_view(item).substr(0, word.size()) == word) return true;
+    return false;
+}
+
 inline std::string text_fault(std::string_view name, std::string_view text, const std::unordered_set<std::string>& echoed,
                               bool asterisks) {
     if (text.find("NaN") == std::string_view::npos && (!asterisks || text.find("**") == std::string_view::npos)) return {};
@@ -86,7 +95,7 @@ inline std::string text_fault(std::string_view name, std::string_view text, cons
                 std::size_t b = a;
                 while (b < word.size() && word[b] != ',' && word[b] != '\'' && word[b] != '"') ++b;
                 const std::string_view tok = word.substr(a, b - a);
-                if (tok.find("NaN") != std::string_view::npos && echoed.count(std::string(tok)) == 0)
+                if (tok.find("NaN") != std::string_view::npos && !echoed_item(echoed, tok))
                     return std::string(name) + ":" + std::to_string(line) + ": NaN in \"" + std::string(trim(l)) + "\"";
                 if (asterisks && all_asterisks(tok) && echoed.count(std::string(tok)) == 0)
                     return std::string(name) + ":" + std::to_string(line) + ": asterisks in \"" + std::string(trim(l)) +

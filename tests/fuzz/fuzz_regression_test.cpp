@@ -84,6 +84,9 @@ TEST(OutputCheck, LostNumbersAndEchoedWords) {
         {"'Wing'\n", " Projected A/R =   NaN\n", "zcp-out.txt:1: NaN in \"Projected A/R =   NaN\"\n"},
         {"2NaNmetry\"\n", " Parachute model: 2NaNmetry\"\n", ""},  // a name that ends in a stray quote
         {"x,NaN\n", " Brand: x,NaN\n", ""},
+        {"'Wing geoNaNmetry of a long name'\n", " Parachute model: Wing geoNaNmetr\n", ""},  // cut to its field
+        {"'Wing geoNaNmetry'\n", " Parachute model: Wing eoNaNmetry\n",
+         "zcp-out.txt:1: NaN in \"Parachute model: Wing eoNaNmetry\"\n"},
         {"'Wing'\n", " L = \"NaN\"\n", "zcp-out.txt:1: NaN in \"L = \"NaN\"\"\n"},
         {"*** title\n", " ***\n", ""},
         {"title\n", " L =  ****\n", "zcp-out.txt:1: asterisks in \"L =  ****\"\n"},
