@@ -70,7 +70,7 @@ fuzz-smoke: fuzz-build
 # Writes the golden lists of the example and the fixtures anew (after checking the plans by eye).
 golden:
 	cmake -S . -B build-golden -DCMAKE_BUILD_TYPE=Release -DUPDATE_GOLDEN=ON -DZCP_WERROR=$(WERROR) >/dev/null
-	cmake --build build-golden -j $(JOBS) --target zephyrcanopus
+	cmake --build build-golden -j $(JOBS) --target zephyrcanopus zcp_with_cpus
 	cd build-golden && ctest -R '^golden_' --output-on-failure
 
 clean:
