@@ -41,14 +41,15 @@ bench: bench-build
 
 # The fuzz target (clang, libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer), built apart
 # from the program in build-fuzz/. `make fuzz` runs FUZZ_RUNS inputs (10^6) in FUZZ_JOBS processes,
-# each input bounded to 2 s, and fails when it found anything: the inputs that crash, hang, leak or
+# each input bounded to 10 s (a wing of the example's size runs up to 1.8 s under the sanitizers, more
+# on a loaded machine), and fails when it found anything: the inputs that crash, hang, leak or
 # trip a sanitizer land in build-fuzz/findings/. `make fuzz-smoke` runs it for FUZZ_SECONDS (CI).
 FUZZ = build-fuzz
 FUZZ_RUNS ?= 1000000
 FUZZ_JOBS ?= 4
 FUZZ_SECONDS ?= 30
 FUZZ_DIR = $(abspath $(FUZZ))
-FUZZ_FLAGS = -timeout=2 -max_len=65536 -rss_limit_mb=2048 -ignore_crashes=1 -ignore_timeouts=1 \
+FUZZ_FLAGS = -timeout=10 -max_len=65536 -rss_limit_mb=2048 -ignore_crashes=1 -ignore_timeouts=1 \
 	-ignore_ooms=1 -artifact_prefix=$(FUZZ_DIR)/findings/
 FUZZ_RUN = ZCP_FUZZ_DIR=$(FUZZ_DIR)/scratch $(FUZZ_DIR)/zcp_fuzz $(FUZZ_FLAGS) -fork=$(FUZZ_JOBS)
 FUZZ_CHECK = n=$$(ls $(FUZZ)/findings | wc -l); echo "fuzz findings: $$n (in $(FUZZ)/findings)"; [ $$n -eq 0 ]
