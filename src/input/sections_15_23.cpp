@@ -96,11 +96,20 @@ void read_mark_types(FreeReader& r, Design& d) {
     }
 }
 
-// The four lines of a type-1 rod group of set c.
-void read_rod_group_1(FreeReader& r, Design& d, int c, int a) {
+// The line of a rod group of set c: its id and its first and last rib. The report and the sheet
+// list a rod for every rib of the range, so both ribs must lie in the rib table.
+void read_rod_group_ribs(FreeReader& r, Design& d, int c, int a) {
+    const int line = r.line_number();
     r.begin();
     for (int f = 1; f <= 3; ++f) r.get(d.rod_groups(c, a, f), "rod group value");
     r.end();
+    check_range(r, line, "21", "first rib of the rod group", d.rod_groups(c, a, 2), 0, kMaxRibRow);
+    check_range(r, line, "21", "last rib of the rod group", d.rod_groups(c, a, 3), 0, kMaxRibRow);
+}
+
+// The four lines of a type-1 rod group of set c.
+void read_rod_group_1(FreeReader& r, Design& d, int c, int a) {
+    read_rod_group_ribs(r, d, c, a);
     r.begin();
     for (int f = 1; f <= 4; ++f) r.get(d.rod_extrados_part(c, a, f), "extrados rod value");
     r.end();
@@ -113,9 +122,7 @@ void read_rod_group_1(FreeReader& r, Design& d, int c, int a) {
 }
 
 void read_rod_group_2(FreeReader& r, Design& d, int c, int a) {
-    r.begin();
-    for (int f = 1; f <= 3; ++f) r.get(d.rod_groups(c, a, f), "rod group value");
-    r.end();
+    read_rod_group_ribs(r, d, c, a);
     r.begin();
     for (int f = 1; f <= 5; ++f) r.get(d.arc_rod_ends(c, a, f), "straight rod value");
     r.end();

@@ -481,6 +481,8 @@ TEST(Geometry, CountsAndRibNumbersOutsideTheirTables) {
         {&GeometryText::s21, "1\n101\n", "section 21: number of rod groups = 101 lies outside 0..100"},
         {&GeometryText::s21, "2\n21\n", "section 21: number of rod sets = 21 lies outside 0..20"},
         {&GeometryText::s21, "2\n1\n1 2\n101\n", "section 21: number of rod groups = 101 lies outside 0..100"},
+        {&GeometryText::s21, "1\n1\n1 1 101\n10 90 3 2\n20 80 2 2\n1 2 3 4\n", "section 21: last rib of the rod group = 101 lies outside 0..100"},
+        {&GeometryText::s21, "2\n1\n1 2\n1\n1 -3 9\n10 5 60 2 1.5\n1 2 3 4\n", "section 21: first rib of the rod group = -3 lies outside 0..100"},
         {&GeometryText::s22, "1\n101\n", "section 22: number of mylar groups = 101 lies outside 0..100"},
         {&GeometryText::s29, "1\n0\ngroups 201\n", "section 29: number of shaping groups = 201 lies outside 0..200"},
         {&GeometryText::s29, "1\n0\ngroups 1\ng 1 2 101\n", "section 29: last rib = 101 lies outside 0..100"},
