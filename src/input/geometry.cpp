@@ -12,12 +12,16 @@ void check_range(const FreeReader& r, int line, const char* section, const char*
                          " lies outside " + std::to_string(lo) + ".." + std::to_string(hi));
 }
 
+std::string shortest_text(double value) {
+    char b[48];
+    const char* end = std::to_chars(b, b + sizeof b, value).ptr;
+    return std::string(b, static_cast<std::size_t>(end - b));
+}
+
 void check_real_range(const FreeReader& r, int line, const char* section, const std::string& item, double value, double lo,
                       double hi, const char* what) {
     if (value >= lo && value <= hi) return;
-    char b[48];
-    const char* end = std::to_chars(b, b + sizeof b, value).ptr;  // the shortest text that reads back
-    r.fail(line, std::string("section ") + section + ": " + item + " = " + std::string(b, static_cast<std::size_t>(end - b)) +
+    r.fail(line, std::string("section ") + section + ": " + item + " = " + shortest_text(value) +
                      " lies outside " + std::to_string(static_cast<long long>(lo)) + ".." +
                      std::to_string(static_cast<long long>(hi)) + " (" + what + ")");
 }

@@ -2,6 +2,7 @@
 // The geometry file: header and sections 01 to 12 and 15 to 31, read into the design model with one
 // console line per section.
 #include <ostream>
+#include <string>
 
 #include "input/freereader.h"
 #include "model/design.h"
@@ -34,6 +35,9 @@ void check_range(const FreeReader& r, int line, const char* section, const char*
 // beyond any wing, and far below the values whose squares and turned points no longer hold their
 // digits.
 inline constexpr double kMaxMeasure = 1.0e6;
+
+// The shortest text of a value that reads back as the same value, for the messages.
+std::string shortest_text(double value);
 
 // The same for a real value within the whole numbers lo..hi; `what` says what the value measures.
 void check_real_range(const FreeReader& r, int line, const char* section, const std::string& item, double value, double lo,

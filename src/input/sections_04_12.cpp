@@ -1,5 +1,7 @@
 #include "input/geometry.h"
 
+#include <charconv>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -8,6 +10,37 @@
 namespace zcp {
 
 namespace {
+
+// The smallest corner a triangular hole may have.
+constexpr double kMinHoleCornerDeg = 1.0;
+
+// A triangular hole (type 3) is drawn from its corner at the hole's point, its side a along the
+// hole angle (a negative a mirrors it, a = 0 switches it off) and its side b straight up, every
+// corner rounded by a circle set in along the corner's bisector. That outline holds only for a
+// true triangle: b above 0 and the corner between the sides, 90 degrees minus the hole angle,
+// within 0..180; a flat or a needle-thin triangle sets its corner circles at an infinite distance.
+// Ends the run unless each of the three corners is at least kMinHoleCornerDeg.
+void check_triangular_hole(const FreeReader& r, int line, int t, double a, double b, double angle_deg) {
+    if (a == 0.0) return;
+    constexpr double deg = 3.141592653589793 / 180.0;
+    const double at_point = 90.0 - angle_deg;
+    const double g = at_point * deg;
+    // The corner at the end of side a, from the two sides and the corner between them.
+    const double at_end_a = std::atan2(b * std::sin(g), std::fabs(a) - b * std::cos(g)) / deg;
+    const double at_end_b = 180.0 - at_point - at_end_a;
+    if (at_point >= kMinHoleCornerDeg && at_end_a >= kMinHoleCornerDeg && at_end_b >= kMinHoleCornerDeg) return;
+    const double corners[3] = {at_point, at_end_a, at_end_b};
+    std::string text;
+    for (int k = 0; k < 3; ++k) {
+        char buf[48];
+        char* end = std::to_chars(buf, buf + sizeof buf, corners[k], std::chars_format::fixed, 2).ptr;
+        text += (k == 0 ? "" : k == 1 ? ", " : " and ") + std::string(buf, static_cast<std::size_t>(end - buf));
+    }
+    r.fail(line, "section 04: hole " + std::to_string(t) + ": the triangle of hole size a = " + shortest_text(a) +
+                     ", hole size b = " + shortest_text(b) + " and hole angle = " + shortest_text(angle_deg) +
+                     " has corners of " + text + " degrees at the hole's point and the ends of sides a and b" +
+                     " (each must be at least 1 degree)");
+}
 
 // Section 04: hole groups. Each group's holes are stored on its first rib and copied to every rib of
 // the group; the last type-11 rib met supplies the holes of the middle unloaded ribs.
@@ -43,6 +76,9 @@ void read_holes(FreeReader& r, Design& d) {
             for (const auto& [c, item] : measures)
                 check_real_range(r, hole_line, "04", "hole " + std::to_string(t) + ": " + item, d.holes(ini, t, c),
                                  -kMaxMeasure, kMaxMeasure, "per cent, cm or degrees");
+            if (trunc_int(d.holes(ini, t, holetype)) == 3)
+                check_triangular_hole(r, hole_line, t, d.holes(ini, t, holesizea), d.holes(ini, t, holesizeb),
+                                      d.holes(ini, t, holeangle));
             d.holes(ini, t, holecount) = n;
         }
         for (int k = ini; k <= fin; ++k) {

@@ -560,6 +560,20 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
         {&GeometryText::sheetscale, "1e300", "1e300", "section header: layout factor = 1e+300 lies outside -1000000..1000000 (a factor)"},
         {&GeometryText::s04, "1\n1\n2\n1\n3 62 0.1 1e300 4 0 1 0\n", "3 62 0.1",
          "section 04: hole 1: hole size a = 1e+300 lies outside -1000000..1000000 (per cent, cm or degrees)"},
+        // Triangular holes that are no true triangle: flat (the fuzzer's find, which set the corner
+        // circles at an infinite distance), both sides on one line, side b turned down, a needle.
+        {&GeometryText::s04, "1\n1\n2\n2\n1 35 4 6 4 0 0 0\n3 62 0.1 -6.00 .0 .40 1 0\n", "3 62 0.1",
+         "section 04: hole 2: the triangle of hole size a = -6, hole size b = 0 and hole angle = 0.4 has corners of 89.60, "
+         "0.00 and 90.40 degrees at the hole's point and the ends of sides a and b (each must be at least 1 degree)"},
+        {&GeometryText::s04, "1\n1\n2\n1\n3 62 0.1 6 4 90 1 0\n", "3 62 0.1",
+         "section 04: hole 1: the triangle of hole size a = 6, hole size b = 4 and hole angle = 90 has corners of 0.00, "
+         "0.00 and 180.00 degrees at the hole's point and the ends of sides a and b (each must be at least 1 degree)"},
+        {&GeometryText::s04, "1\n1\n2\n1\n3.5 62 0.1 6 -4 10 1 0\n", "3.5 62 0.1",
+         "section 04: hole 1: the triangle of hole size a = 6, hole size b = -4 and hole angle = 10 has corners of 80.00, "
+         "-30.47 and 130.47 degrees at the hole's point and the ends of sides a and b (each must be at least 1 degree)"},
+        {&GeometryText::s04, "1\n1\n2\n1\n3 62 0.1 60 0.5 0 0.1 0\n", "3 62 0.1",
+         "section 04: hole 1: the triangle of hole size a = 60, hole size b = 0.5 and hole angle = 0 has corners of 90.00, "
+         "0.48 and 89.52 degrees at the hole's point and the ends of sides a and b (each must be at least 1 degree)"},
         {&GeometryText::s05, "0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n-1e300\n0 1.0\n", "-1e300",
          "section 05: type-1 internal rib shift = -1e+300 lies outside -1000000..1000000 (cm)"},
         {&GeometryText::s28, "1\n3\n10 1e300 70 0 0 0\n5 10 3 6\n", "10 1e300",
@@ -594,6 +608,8 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
     g.s08 = "8.5\nfree\n25\nfree\n30\nfree\n1e6\nfree\n-1e6\nfree\n1e6\n";
     g.s28 = "1\n4\n9 30 54 77 0 0\n5 98 3 0\n";
     g.s02 = "1 " + std::string(46, 'a') + ".txt 2 10 1 0 1 0\n2 b.dat 2 10 1 0 1 0\n3 c.dat 2 10 1 0 1 0\n";
+    // A triangular hole with a corner of 1.5 degrees, one switched off by a = 0, and a flat ellipse.
+    g.s04 = "1\n1\n2\n3\n3 62 0.1 -6 4 88.5 1 0\n3 50 0 0 0 0 0 0\n1 30 0 5 0 0 0 0\n";
     auto d = read(g);
     EXPECT_EQ(d->nspeed, 98);
     EXPECT_EQ(d->rib(1, washpivot), -200.0);
@@ -601,6 +617,8 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
     EXPECT_EQ(d->rib(3, planyte), 1e6);
     EXPECT_EQ(d->lineheight, -1e6);
     EXPECT_EQ(d->airfname(1), std::string(46, 'a') + ".txt");
+    EXPECT_EQ(d->holes(2, 1, holeangle), 88.5);
+    EXPECT_EQ(d->holes(2, 3, holecount), 3.0);
 }
 
 // The lines of the rows the stages may find at fault are kept for their messages; a file with
