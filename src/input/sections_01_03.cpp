@@ -45,6 +45,15 @@ void read_planform(FreeReader& r, Design& d) {
         }
         d.rib(i, chord) = d.rib(i, planyte) - d.rib(i, planyle);
         check_chord(r, line, "01", d, i);
+        // The ribs run out from the centre: a rib inside the one before it gives a cell of negative
+        // width, and a tip at rib 1's place a wing of no span and no area.
+        if (i > 1 && d.rib(i, planx) < d.rib(i - 1, planx))
+            r.fail(line, "section 01: " + rib + "planform x = " + shortest_text(d.rib(i, planx)) + " lies inside the " +
+                             shortest_text(d.rib(i - 1, planx)) + " of rib " + std::to_string(i - 1) +
+                             " (cm, after the wing scale; each rib lies at or beyond the one before it)");
+        if (i == d.nhalfribs && i > 1 && d.rib(i, planx) == d.rib(1, planx))
+            r.fail(line, "section 01: " + rib + "planform x = " + shortest_text(d.rib(i, planx)) +
+                             " is that of rib 1: the wing has no span");
     }
 }
 

@@ -524,6 +524,12 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
          "2 50 10", "section 01: rib 2: washin pivot = 2.2222222222222223e+57 lies outside -200..200 (per cent of the chord from the leading edge)"},
         {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 240 50 0 0 25 0.5\n3 100 20 230 100 0 0 -200.5 1\n",
          "3 100 20", "section 01: rib 3: washin pivot = -200.5 lies outside -200..200 (per cent of the chord from the leading edge)"},
+        // Ribs that run back towards the centre (a cell of negative width), and a tip at rib 1's
+        // place (no span, no area); two ribs at one place stay allowed (a cell of no width).
+        {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 240 50 0 0 25 0.5\n3 0 20 230 100 0 0 25 1\n", "3 0 20",
+         "section 01: rib 3: planform x = 0 lies inside the 50 of rib 2 (cm, after the wing scale; each rib lies at or beyond the one before it)"},
+        {&GeometryText::s01, "1 20 0 250 0 0 0 25 0\n2 20 10 240 50 0 0 25 0.5\n3 20 20 230 100 0 0 25 1\n", "3 20 20",
+         "section 01: rib 3: planform x = 20 is that of rib 1: the wing has no span"},
         // Lengths beyond 10 km, checked as the stages take them (scaled where the wing scale applies).
         {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 1e50 50 0 0 25 0.5\n3 100 20 230 100 0 0 25 1\n", "2 50 10",
          "section 01: rib 2: trailing edge y = 1e+50 lies outside -1000000..1000000 (cm, after the wing scale)"},
