@@ -35,6 +35,8 @@ void check_range(const FreeReader& r, int line, const char* section, const char*
 // beyond any wing, and far below the values whose squares and turned points no longer hold their
 // digits.
 inline constexpr double kMaxMeasure = 1.0e6;
+// The largest factor on an airfoil's thickness: ten times the airfoil's own is far beyond any wing.
+inline constexpr double kMaxThicknessFactor = 10.0;
 
 // The shortest text of a value that reads back as the same value, for the messages.
 std::string shortest_text(double value);

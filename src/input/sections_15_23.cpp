@@ -23,11 +23,16 @@ void read_colours(FreeReader& r, const char* section, int& ngroups, Table1<int>&
         check_range(r, line, section, "colour rib", colrib(o), 0, kMaxRibRow);
         check_range(r, line, section, "number of colour points", coln(o), 0, kMaxColGroups);
         for (int t = 1; t <= coln(o); ++t) {
+            const int point_line = r.line_number();
             r.begin();
             r.get(npc3(o, t), "colour point number");
             r.get(xpc1(o, t), "colour point position");
             r.get(xpc2(o, t), "colour point kind");
             r.end();
+            // The mark lies on the rib, between its trailing edge (0) and its leading edge (100).
+            check_real_range(r, point_line, section,
+                             "group " + std::to_string(o) + ": point " + std::to_string(t) + ": colour point position",
+                             xpc1(o, t), 0, 100, "per cent of the chord from the trailing edge");
         }
     }
 }
@@ -107,28 +112,49 @@ void read_rod_group_ribs(FreeReader& r, Design& d, int c, int a) {
     check_range(r, line, "21", "last rib of the rod group", d.rod_groups(c, a, 3), 0, kMaxRibRow);
 }
 
+// One value of a rod group's line: its name in a message (after the part's prefix) and what it
+// measures.
+struct RodField {
+    const char* name;
+    const char* what;
+};
+
+// One line of the n values of rod group a, read as `item` into values(c, a, 1..n); each must lie
+// within a million of its unit. The message names value f by `part` and fields[f - 1].
+void read_rod_values(FreeReader& r, Table3<double>& values, int c, int a, const char* item, const char* part,
+                     const RodField* fields, int n) {
+    const int line = r.line_number();
+    r.begin();
+    for (int f = 1; f <= n; ++f) r.get(values(c, a, f), item);
+    r.end();
+    for (int f = 1; f <= n; ++f)
+        check_real_range(r, line, "21", "rod group " + std::to_string(a) + ": " + part + fields[f - 1].name,
+                         values(c, a, f), -kMaxMeasure, kMaxMeasure, fields[f - 1].what);
+}
+
+// The ends and the depth of a rod part in per cent of the chord, and the power of its depth law.
+constexpr RodField kPartFields[4] = {{"end 1", "per cent of the chord"}, {"end 2", "per cent of the chord"},
+                                     {"depth", "per cent of the chord"}, {"power", "a power"}};
+// The ends of a straight rod and its sagitta, in per cent of the chord.
+constexpr RodField kStraightFields[5] = {{"x1", "per cent of the chord"}, {"y1", "per cent of the chord"},
+                                         {"x2", "per cent of the chord"}, {"y2", "per cent of the chord"},
+                                         {"sagitta", "per cent of the chord"}};
+// The rod outline's offsets and widths, in mm.
+constexpr RodField kDrawingFields[4] = {{"1", "mm"}, {"2", "mm"}, {"3", "mm"}, {"4", "mm"}};
+
 // The four lines of a type-1 rod group of set c.
 void read_rod_group_1(FreeReader& r, Design& d, int c, int a) {
     read_rod_group_ribs(r, d, c, a);
-    r.begin();
-    for (int f = 1; f <= 4; ++f) r.get(d.rod_extrados_part(c, a, f), "extrados rod value");
-    r.end();
-    r.begin();
-    for (int f = 1; f <= 4; ++f) r.get(d.rod_intrados_part(c, a, f), "intrados rod value");
-    r.end();
-    r.begin();
-    for (int f = 1; f <= 4; ++f) r.get(d.rod_pocket_widths(c, a, f), "rod drawing value");
-    r.end();
+    read_rod_values(r, d.rod_extrados_part, c, a, "extrados rod value", "extrados ", kPartFields, 4);
+    read_rod_values(r, d.rod_intrados_part, c, a, "intrados rod value", "intrados ", kPartFields, 4);
+    read_rod_values(r, d.rod_pocket_widths, c, a, "rod drawing value", "rod drawing value ", kDrawingFields, 4);
 }
 
+// The three lines of a type-2 rod group of set c.
 void read_rod_group_2(FreeReader& r, Design& d, int c, int a) {
     read_rod_group_ribs(r, d, c, a);
-    r.begin();
-    for (int f = 1; f <= 5; ++f) r.get(d.arc_rod_ends(c, a, f), "straight rod value");
-    r.end();
-    r.begin();
-    for (int f = 1; f <= 4; ++f) r.get(d.rod_pocket_widths(c, a, f), "rod drawing value");
-    r.end();
+    read_rod_values(r, d.arc_rod_ends, c, a, "straight rod value", "straight rod ", kStraightFields, 5);
+    read_rod_values(r, d.rod_pocket_widths, c, a, "rod drawing value", "rod drawing value ", kDrawingFields, 4);
 }
 
 void read_rods(FreeReader& r, Design& d) {

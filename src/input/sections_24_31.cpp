@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "input/geometry.h"
 #include "format/record.h"
@@ -116,16 +117,21 @@ void read_calage_variation(FreeReader& r, Design& d) {
     check_range(r, line, "28", "trimmer steps", d.ntrim, 0, kMaxCalageSteps);
 }
 
-// One cut line of a shaping group: three integers and a real. Mode 2 keeps only the real.
-void read_cut(FreeReader& r, int mode, Table3<int>& cuts, Table2<double>& vals, int c, int a) {
+// One cut line of a shaping group: three integers and a real, the factor of the ease at the cut
+// (`which` names the cut in a message). Mode 2 keeps only the real.
+void read_cut(FreeReader& r, int mode, Table3<int>& cuts, Table2<double>& vals, int c, int a,
+              const std::string& which) {
     int f[3] = {0, 0, 0};
     double val = 0;
+    const int line = r.line_number();
     r.begin();
     r.get(f[0], "cut value");
     r.get(f[1], "first point of the zone");
     r.get(f[2], "point of the cut");
     r.get(val, "cut ease");
     r.end();
+    check_real_range(r, line, "29", "group " + std::to_string(a) + ": " + which + ": cut ease", val, -kMaxMeasure,
+                     kMaxMeasure, "a factor");
     cuts(c, 1, a) = f[0];
     if (mode != 2) {
         cuts(c, 2, a) = f[1];
@@ -159,11 +165,12 @@ void read_shaping(FreeReader& r, Design& d) {
             line = r.line_number();
             r.begin(); r.get(label, 50, "label"); r.get(d.shapeupcuts(a), "extrados cuts"); r.get(dummy, "value"); r.end();
             check_range(r, line, "29", "extrados cuts", d.shapeupcuts(a), 0, 2);
-            for (int c = 1; c <= d.shapeupcuts(a); ++c) read_cut(r, d.shapemode, d.upper_cut_lines, d.shapeupval, c, a);
+            for (int c = 1; c <= d.shapeupcuts(a); ++c)
+                read_cut(r, d.shapemode, d.upper_cut_lines, d.shapeupval, c, a, "extrados cut " + std::to_string(c));
             line = r.line_number();
             r.begin(); r.get(label, 50, "label"); r.get(d.shapelocut(a), "intrados cut"); r.get(dummy, "value"); r.end();
             check_range(r, line, "29", "intrados cut", d.shapelocut(a), 0, 1);
-            if (d.shapelocut(a) == 1) read_cut(r, d.shapemode, d.lower_cut_lines, d.shapeloval, 1, a);
+            if (d.shapelocut(a) == 1) read_cut(r, d.shapemode, d.lower_cut_lines, d.shapeloval, 1, a, "intrados cut");
             for (int h = d.shapeini(a); h <= d.shapefin(a); ++h) d.rib(h, shapegroup) = id;
         }
     } else if (d.shapemode == 0) {
@@ -192,10 +199,14 @@ void read_thickness(FreeReader& r, Design& d) {
     } else if (d.thickflag == 1) {
         for (int h = 1; h <= d.nhalfribs; ++h) {
             int dummy = 0;
+            const int line = r.line_number();
             r.begin();
             r.get(dummy, "rib number");
             r.get(d.rib(h, thickfactor), "thickness factor");
             r.end();
+            // 0 flattens the airfoil to its chord line; a negative factor would turn it upside down.
+            check_real_range(r, line, "30", "rib " + std::to_string(h) + ": thickness factor", d.rib(h, thickfactor), 0,
+                             kMaxThicknessFactor, "a factor on the airfoil's thickness");
         }
     }
 }

@@ -586,6 +586,37 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
          "section 28: riser position 2 = 1e+300 lies outside -1000000..1000000 (per cent)"},
         {&GeometryText::s31, "1\n1\nfree\n1 1 3 2 1\n1 0 1.2 0 0.4\n2 100 1e300 100 0\n", "2 100 1e300",
          "section 31: row 2: value 2 = 1e+300 lies outside -1000000..1000000 (per cent)"},
+        // Colour marks lie on the rib's chord, 0 at the trailing edge and 100 at the leading edge.
+        {&GeometryText::s15, "1\n2 2\n1 70 0\n2 1e300 0\n", "2 1e300 0",
+         "section 15: group 1: point 2: colour point position = 1e+300 lies outside 0..100 (per cent of the chord from the trailing edge)"},
+        {&GeometryText::s16, "2\n1 1\n1 40 0\n3 1\n1 -0.5 1\n", "1 -0.5 1",
+         "section 16: group 2: point 1: colour point position = -0.5 lies outside 0..100 (per cent of the chord from the trailing edge)"},
+        // Rod parts and straight rods in per cent of the chord, their drawing values in mm.
+        {&GeometryText::s21, "1\n1\n1 1 3\n10 90 3 2\n20 80 -1e300 2\n1 2 3 4\n", "20 80 -1e300",
+         "section 21: rod group 1: intrados depth = -1e+300 lies outside -1000000..1000000 (per cent of the chord)"},
+        {&GeometryText::s21, "1\n1\n1 1 3\n10 90 3 1e7\n20 80 2 2\n1 2 3 4\n", "10 90 3 1e7",
+         "section 21: rod group 1: extrados power = 1e+07 lies outside -1000000..1000000 (a power)"},
+        {&GeometryText::s21, "1\n2\n1 1 3\n10 90 3 2\n20 80 2 2\n1 2 3 4\n2 1 3\n10 90 3 2\n20 80 2 2\n1 2 3e6 4\n",
+         "1 2 3e6 4", "section 21: rod group 2: rod drawing value 3 = 3e+06 lies outside -1000000..1000000 (mm)"},
+        {&GeometryText::s21, "2\n1\n1 2\n1\n1 1 3\n10 5 60 2 1e300\n1 2 3 4\n", "10 5 60 2 1e300",
+         "section 21: rod group 1: straight rod sagitta = 1e+300 lies outside -1000000..1000000 (per cent of the chord)"},
+        {&GeometryText::s21, "2\n1\n1 2\n1\n1 1 3\n10 -1000000.5 60 2 1.5\n1 2 3 4\n", "10 -1000000.5",
+         "section 21: rod group 1: straight rod y1 = -1000000.5 lies outside -1000000..1000000 (per cent of the chord)"},
+        {&GeometryText::s21, "2\n1\n1 2\n1\n1 1 3\n10 5 60 2 1.5\n1 -1e300 3 4\n", "1 -1e300 3 4",
+         "section 21: rod group 1: rod drawing value 2 = -1e+300 lies outside -1000000..1000000 (mm)"},
+        // The factor of the ease at a 3D-shaping cut, and the factor on an airfoil's thickness.
+        {&GeometryText::s29, "1\n0\ngroups 1\ng 1 1 3\nup 2 0\n1 1 5 1.0\n2 5 8 1e300\nlo 1 0\n1 12 15 1\nfree\n"
+                             "c1 0 1 3 0\nc2 0 1 3 0\nc3 0 1 3 0\nc4 0 1 3 0\nc5 0 1 3 0\n",
+         "2 5 8 1e300", "section 29: group 1: extrados cut 2: cut ease = 1e+300 lies outside -1000000..1000000 (a factor)"},
+        {&GeometryText::s29, "2\n0\ngroups 1\ng 1 1 3\nup 0 0\nlo 1 0\n1 12 15 -1e300\nfree\n"
+                             "c1 0 1 3 0\nc2 0 1 3 0\nc3 0 1 3 0\nc4 0 1 3 0\nc5 0 1 3 0\n",
+         "1 12 15 -1e300", "section 29: group 1: intrados cut: cut ease = -1e+300 lies outside -1000000..1000000 (a factor)"},
+        {&GeometryText::s30, "1\n1 1.0\n2 1e300\n3 0.9\n", "2 1e300",
+         "section 30: rib 2: thickness factor = 1e+300 lies outside 0..10 (a factor on the airfoil's thickness)"},
+        {&GeometryText::s30, "1\n1 1.0\n2 0.9\n3 -0.01\n", "3 -0.01",
+         "section 30: rib 3: thickness factor = -0.01 lies outside 0..10 (a factor on the airfoil's thickness)"},
+        {&GeometryText::s30, "1\n1 10.5\n2 0.9\n3 1\n", "1 10.5",
+         "section 30: rib 1: thickness factor = 10.5 lies outside 0..10 (a factor on the airfoil's thickness)"},
         {&GeometryText::s07, "5 x 0.5\n", "5 x 0.5", "section 07: expected a number (mark size), found \"x\""},
         {&GeometryText::s28, "1\n5\n9 30 54 77 0 0\n5 10 3 6\n", "5\n9 30", "section 28: number of risers = 5 lies outside 2..4"},
         {&GeometryText::s28, "1\n1\n9 30 54 77 0 0\n5 10 3 6\n", "1\n9 30", "section 28: number of risers = 1 lies outside 2..4"},
@@ -616,7 +647,22 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
     g.s02 = "1 " + std::string(46, 'a') + ".txt 2 10 1 0 1 0\n2 b.dat 2 10 1 0 1 0\n3 c.dat 2 10 1 0 1 0\n";
     // A triangular hole with a corner of 1.5 degrees, one switched off by a = 0, and a flat ellipse.
     g.s04 = "1\n1\n2\n3\n3 62 0.1 -6 4 88.5 1 0\n3 50 0 0 0 0 0 0\n1 30 0 5 0 0 0 0\n";
+    g.s15 = "1\n2 2\n1 0 0\n2 100 0\n";
+    g.s21 = "2\n2\n1 1\n1\n1 1 3\n-1e6 1e6 1e6 -1e6\n1e6 -1e6 -1e6 1e6\n-1e6 1e6 -1e6 1e6\n2 2\n1\n1 1 3\n"
+            "1e6 -1e6 -1e6 1e6 1e6\n1e6 -1e6 1e6 -1e6\n";
+    g.s29 = "1\n0\ngroups 1\ng 1 1 3\nup 2 0\n1 1 5 1e6\n2 5 8 -1e6\nlo 1 0\n1 12 15 1e6\nfree\n"
+            "c1 0 1 3 0\nc2 0 1 3 0\nc3 0 1 3 0\nc4 0 1 3 0\nc5 0 1 3 0\n";
+    g.s30 = "1\n1 10\n2 0\n3 1\n";
     auto d = read(g);
+    EXPECT_EQ(d->colext_pct(1, 1), 0.0);
+    EXPECT_EQ(d->colext_pct(1, 2), 100.0);
+    EXPECT_EQ(d->rod_extrados_part(1, 1, 1), -1e6);
+    EXPECT_EQ(d->rod_pocket_widths(1, 1, 4), 1e6);
+    EXPECT_EQ(d->arc_rod_ends(2, 1, 5), 1e6);
+    EXPECT_EQ(d->shapeupval(2, 1), -1e6);
+    EXPECT_EQ(d->shapeloval(1, 1), 1e6);
+    EXPECT_EQ(d->rib(1, thickfactor), 10.0);
+    EXPECT_EQ(d->rib(2, thickfactor), 0.0);
     EXPECT_EQ(d->nspeed, 98);
     EXPECT_EQ(d->rib(1, washpivot), -200.0);
     EXPECT_EQ(d->rib(2, washpivot), 200.0);
