@@ -35,6 +35,8 @@ void check_range(const FreeReader& r, int line, const char* section, const char*
 // beyond any wing, and far below the values whose squares and turned points no longer hold their
 // digits.
 inline constexpr double kMaxMeasure = 1.0e6;
+// An angle in degrees lies within a full turn either way.
+inline constexpr double kMaxAngle = 360.0;
 // The largest factor on an airfoil's thickness: ten times the airfoil's own is far beyond any wing.
 inline constexpr double kMaxThicknessFactor = 10.0;
 

@@ -24,12 +24,17 @@ void read_header(FreeReader& r, Design& d) {
     r.skip();
     r.begin(); r.get(d.nribs, "number of ribs"); r.end();
     r.skip();
-    // The washin line: a third value only for mode 2.
+    // The washin line: a third value only for mode 2. The angles turn ribs: beyond a full turn they
+    // name no rib position.
+    const int washin_line = r.line_number();
     r.begin();
     r.get(d.washintip, "washin");
     r.get(d.washinmode, "washin mode");
     if (d.washinmode == 2) r.get(d.washinctr, "central washin");
     r.end();
+    check_real_range(r, washin_line, "header", "washin", d.washintip, -kMaxAngle, kMaxAngle, "degrees");
+    if (d.washinmode == 2)
+        check_real_range(r, washin_line, "header", "central washin", d.washinctr, -kMaxAngle, kMaxAngle, "degrees");
     if (d.washinmode == 2) d.washinspan = d.washintip - d.washinctr;
     r.skip();
     const int type_line = r.line_number();

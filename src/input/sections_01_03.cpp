@@ -33,6 +33,10 @@ void read_planform(FreeReader& r, Design& d) {
         // by its distance and rounds its points onto each other.
         check_real_range(r, line, "01", "rib " + std::to_string(i) + ": washin pivot", d.rib(i, washpivot), -200.0, 200.0,
                          "per cent of the chord from the leading edge");
+        check_real_range(r, line, "01", "rib " + std::to_string(i) + ": roll angle", d.rib(i, rollangle), -kMaxAngle,
+                         kMaxAngle, "degrees");
+        check_real_range(r, line, "01", "rib " + std::to_string(i) + ": washin", d.rib(i, washininput), -kMaxAngle,
+                         kMaxAngle, "degrees");
         if (d.rib(i, washpivot) == 0.0) d.rib(i, washpivot) = small;
         if (i == 1 && d.rib(1, vaultx) == 0.0) d.rib(1, vaultx) = small;
         d.rib1_planx_f32 = f32(d.rib(1, planx));
@@ -94,8 +98,14 @@ void read_airfoils(FreeReader& r, Design& d) {
         r.get(d.rib(i, relweight), "relative weight");
         r.get(d.rib(i, minirib), "mini-rib");
         r.end();
-        check_real_range(r, line, "02", "rib " + std::to_string(i) + ": vertical offset", d.rib(i, vertoffset), -kMaxMeasure,
-                         kMaxMeasure, "cm");
+        const std::string rib = "rib " + std::to_string(i) + ": ";
+        const std::pair<int, const char*> values[] = {{inletstart, "inlet start"}, {inletend, "inlet end"},
+                                                      {minirib, "mini-rib"}};
+        for (const auto& [c, item] : values)
+            check_real_range(r, line, "02", rib + item, d.rib(i, c), -kMaxMeasure, kMaxMeasure, "per cent of the chord");
+        check_real_range(r, line, "02", rib + "vertical offset", d.rib(i, vertoffset), -kMaxMeasure, kMaxMeasure, "cm");
+        check_real_range(r, line, "02", rib + "relative weight", d.rib(i, relweight), -kMaxMeasure, kMaxMeasure,
+                         "a factor");
     }
 }
 
@@ -109,6 +119,12 @@ void read_anchors(FreeReader& r, Design& d) {
         for (int k = 0; k < 5; ++k) r.get(d.rib(i, anchpct1 + k), "anchor position");
         r.get(d.rib(i, brakepct), "brake anchor position");
         r.end();
+        const std::string rib = "rib " + std::to_string(i) + ": ";
+        for (int k = 0; k < 5; ++k)
+            check_real_range(r, d.anchors_row_line(i), "03", rib + "anchor position " + std::to_string(k + 1),
+                             d.rib(i, anchpct1 + k), -kMaxMeasure, kMaxMeasure, "per cent of the chord");
+        check_real_range(r, d.anchors_row_line(i), "03", rib + "brake anchor position", d.rib(i, brakepct), -kMaxMeasure,
+                         kMaxMeasure, "per cent of the chord");
     }
     // Row 0 mirrors rib 1.
     for (int c = 1; c <= 100; ++c) d.rib(0, c) = d.rib(1, c);

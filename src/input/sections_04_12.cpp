@@ -162,9 +162,11 @@ void read_marks(FreeReader& r, Design& d) {
 // Section 08: each value on its own line, a free line between consecutive values.
 void read_calage(FreeReader& r, Design& d) {
     r.skip(4);
-    d.glideratio = read_real(r, "glide ratio");
-    r.skip();
     int line = r.line_number();
+    d.glideratio = read_real(r, "glide ratio");
+    check_real_range(r, line, "08", "glide ratio", d.glideratio, -kMaxMeasure, kMaxMeasure, "a ratio");
+    r.skip();
+    line = r.line_number();
     d.cpperc = read_real(r, "centre of pressure");
     check_real_range(r, line, "08", "centre of pressure", d.cpperc, -kMaxMeasure, kMaxMeasure, "per cent");
     r.skip();
@@ -208,12 +210,15 @@ void read_internal_ribs(FreeReader& r, Design& d) {
     int line = r.line_number();
     d.nhv = read_int(r, "number of internal rib rows");
     check_range(r, line, "12", "number of internal rib rows", d.nhv, 0, kMaxHvRows);
+    line = r.line_number();
     r.begin();
     r.get(d.hvdx, "x spacing");
     r.get(d.hvdy, "y spacing");
     r.end();
     d.hvdx = d.hvdx * d.sheetscale;
     d.hvdy = d.hvdy * d.sheetscale;
+    check_real_range(r, line, "12", "x spacing", d.hvdx, -kMaxMeasure, kMaxMeasure, "cm, after the layout factor");
+    check_real_range(r, line, "12", "y spacing", d.hvdy, -kMaxMeasure, kMaxMeasure, "cm, after the layout factor");
     std::vector<int> rowline(static_cast<std::size_t>(d.nhv) + 1, 0);
     for (int k = 1; k <= d.nhv; ++k) {
         rowline[static_cast<std::size_t>(k)] = d.hv_row_line(k) = r.line_number();

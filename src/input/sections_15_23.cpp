@@ -41,25 +41,39 @@ void read_extra_points(FreeReader& r, Design& d) {
     r.skip(3);
     d.nxpts = read_count(r, "17", "number of additional points", kMaxXpts);
     for (int k = 1; k <= d.nxpts; ++k) {
+        const int line = r.line_number();
         r.begin();
         r.get(d.xptx(k), "point x");
         r.get(d.xpty(k), "point y");
         r.end();
+        const std::string point = "point " + std::to_string(k) + ": ";
+        check_real_range(r, line, "17", point + "x", d.xptx(k), -kMaxMeasure, kMaxMeasure, "per cent of the chord");
+        check_real_range(r, line, "17", point + "y", d.xpty(k), -kMaxMeasure, kMaxMeasure, "per cent of the chord");
     }
 }
 
 void read_elastic(FreeReader& r, Design& d) {
     r.skip(3);
-    r.begin(); r.get(d.totload, "total load"); r.end();
+    int line = r.line_number();
+    d.totload = read_real(r, "total load");
+    check_real_range(r, line, "18", "total load", d.totload, -kMaxMeasure, kMaxMeasure, "kg");
     for (int n = 2; n <= 5; ++n) {
+        line = r.line_number();
         r.begin();
         for (int a = 1; a <= n; ++a) r.get(d.loadshare(n, a), "load share");
         r.end();
+        for (int a = 1; a <= n; ++a)
+            check_real_range(r, line, "18", std::to_string(n) + " anchors: load share " + std::to_string(a),
+                             d.loadshare(n, a), -kMaxMeasure, kMaxMeasure, "per cent");
     }
     for (int k = 1; k <= 5; ++k) {
+        line = r.line_number();
         r.begin();
         for (int c = 1; c <= 4; ++c) r.get(d.elastk(k, c), "elastic coefficient");
         r.end();
+        for (int c = 1; c <= 4; ++c)
+            check_real_range(r, line, "18", "row " + std::to_string(k) + ": elastic coefficient " + std::to_string(c),
+                             d.elastk(k, c), -kMaxMeasure, kMaxMeasure, "a coefficient");
     }
 }
 
@@ -197,9 +211,13 @@ void read_mylars(FreeReader& r, Design& d) {
             r.begin();
             for (int f = 1; f <= 3; ++f) r.get(d.mylar_groups(a, f), "mylar group value");
             r.end();
+            const int line = r.line_number();
             r.begin();
             for (int f = 1; f <= 6; ++f) r.get(d.mylar_defs(a, f), "mylar shape value");
             r.end();
+            for (int f = 1; f <= 6; ++f)
+                check_real_range(r, line, "22", "mylar group " + std::to_string(a) + ": shape value " + std::to_string(f),
+                                 d.mylar_defs(a, f), -kMaxMeasure, kMaxMeasure, "cm or per cent");
         }
     }
     // Each rib gets the position in the list of the last group that covers it.

@@ -115,6 +115,8 @@ void read_calage_variation(FreeReader& r, Design& d) {
     // Each step is a row of the report's tables, numbered in two columns: row 99 is the last.
     check_range(r, line, "28", "speed system steps", d.nspeed, 0, kMaxCalageSteps);
     check_range(r, line, "28", "trimmer steps", d.ntrim, 0, kMaxCalageSteps);
+    check_real_range(r, line, "28", "speed system angle", d.speedmax, -kMaxAngle, kMaxAngle, "degrees");
+    check_real_range(r, line, "28", "trimmer angle", d.trimmax, -kMaxAngle, kMaxAngle, "degrees");
 }
 
 // One cut line of a shaping group: three integers and a real, the factor of the ease at the cut

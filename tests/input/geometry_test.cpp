@@ -617,6 +617,41 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
          "section 30: rib 3: thickness factor = -0.01 lies outside 0..10 (a factor on the airfoil's thickness)"},
         {&GeometryText::s30, "1\n1 10.5\n2 0.9\n3 1\n", "1 10.5",
          "section 30: rib 1: thickness factor = 10.5 lies outside 0..10 (a factor on the airfoil's thickness)"},
+        // Angles within a full turn either way; the other values of these lines within a million of
+        // their units.
+        {&GeometryText::washin, "1e300 1", "1e300 1", "section header: washin = 1e+300 lies outside -360..360 (degrees)"},
+        {&GeometryText::washin, "3 2 -360.5", "3 2 -360.5",
+         "section header: central washin = -360.5 lies outside -360..360 (degrees)"},
+        {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 240 50 0 400 25 0.5\n3 100 20 230 100 0 0 25 1\n", "2 50 10",
+         "section 01: rib 2: roll angle = 400 lies outside -360..360 (degrees)"},
+        {&GeometryText::s01, "1 0 0 250 0 0 0 25 0\n2 50 10 240 50 0 0 25 0.5\n3 100 20 230 100 0 0 25 -1e300\n", "3 100 20",
+         "section 01: rib 3: washin = -1e+300 lies outside -360..360 (degrees)"},
+        {&GeometryText::s02, "1 a.dat 2 10 1 0 1 0\n2 b.dat 2 10 1 0 1 1e300\n3 c.dat 2 10 1 0 1 0\n", "2 b.dat",
+         "section 02: rib 2: mini-rib = 1e+300 lies outside -1000000..1000000 (per cent of the chord)"},
+        {&GeometryText::s02, "1 a.dat 2 10 1 0 1 0\n2 b.dat 2 10 1 0 1 0\n3 c.dat 2 10 1 0 -1e7 0\n", "3 c.dat",
+         "section 02: rib 3: relative weight = -1e+07 lies outside -1000000..1000000 (a factor)"},
+        {&GeometryText::s03, "1 3 12 35 60 0 0 95\n2 3 12 1e300 60 0 0 95\n3 3 12 35 60 0 0 95\n", "2 3 12 1e300",
+         "section 03: rib 2: anchor position 2 = 1e+300 lies outside -1000000..1000000 (per cent of the chord)"},
+        {&GeometryText::s03, "1 3 12 35 60 0 0 95\n2 3 12 35 60 0 0 95\n3 3 12 35 60 0 0 -1e300\n", "3 3 12 35",
+         "section 03: rib 3: brake anchor position = -1e+300 lies outside -1000000..1000000 (per cent of the chord)"},
+        {&GeometryText::s08, "1e300\nfree\n25\nfree\n30\nfree\n45\nfree\n650\nfree\n40\n", "1e300",
+         "section 08: glide ratio = 1e+300 lies outside -1000000..1000000 (a ratio)"},
+        {&GeometryText::s12, "0\n10 -1e300\n", "10 -1e300",
+         "section 12: y spacing = -1e+300 lies outside -1000000..1000000 (cm, after the layout factor)"},
+        {&GeometryText::s17, "2\n35 0\n65 1e300\n", "65 1e300",
+         "section 17: point 2: y = 1e+300 lies outside -1000000..1000000 (per cent of the chord)"},
+        {&GeometryText::s18, "1e300\n50 50\n30 30 40\n25 25 25 25\n20 20 20 20 20\n1 1 1 1\n1 1 1 1\n1 1 1 1\n1 1 1 1\n1 1 1 1\n",
+         "1e300", "section 18: total load = 1e+300 lies outside -1000000..1000000 (kg)"},
+        {&GeometryText::s18, "100\n50 50\n30 30 40\n25 25 -1e300 25\n20 20 20 20 20\n1 1 1 1\n1 1 1 1\n1 1 1 1\n1 1 1 1\n1 1 1 1\n",
+         "25 25 -1e300", "section 18: 4 anchors: load share 3 = -1e+300 lies outside -1000000..1000000 (per cent)"},
+        {&GeometryText::s18, "100\n50 50\n30 30 40\n25 25 25 25\n20 20 20 20 20\n1 1 1 1\n1 1 1 1e7\n1 1 1 1\n1 1 1 1\n1 1 1 1\n",
+         "1 1 1 1e7", "section 18: row 2: elastic coefficient 4 = 1e+07 lies outside -1000000..1000000 (a coefficient)"},
+        {&GeometryText::s22, "1\n1\n1 1 3\n12 3 1.5 11 2.5 1e300\n", "12 3 1.5",
+         "section 22: mylar group 1: shape value 6 = 1e+300 lies outside -1000000..1000000 (cm or per cent)"},
+        {&GeometryText::s28, "1\n3\n9 30 54 77 0 0\n1e300 10 3 6\n", "1e300 10",
+         "section 28: speed system angle = 1e+300 lies outside -360..360 (degrees)"},
+        {&GeometryText::s28, "1\n3\n9 30 54 77 0 0\n5 10 -361 6\n", "5 10 -361",
+         "section 28: trimmer angle = -361 lies outside -360..360 (degrees)"},
         {&GeometryText::s07, "5 x 0.5\n", "5 x 0.5", "section 07: expected a number (mark size), found \"x\""},
         {&GeometryText::s28, "1\n5\n9 30 54 77 0 0\n5 10 3 6\n", "5\n9 30", "section 28: number of risers = 5 lies outside 2..4"},
         {&GeometryText::s28, "1\n1\n9 30 54 77 0 0\n5 10 3 6\n", "1\n9 30", "section 28: number of risers = 1 lies outside 2..4"},
@@ -641,10 +676,16 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
     }
     // The largest values that pass.
     GeometryText g;
-    g.s01 = "1 0 0 250 0 0 0 -200 0\n2 50 10 240 50 0 0 200 0.5\n3 100 20 1e6 100 -1e6 0 25 1\n";
-    g.s08 = "8.5\nfree\n25\nfree\n30\nfree\n1e6\nfree\n-1e6\nfree\n1e6\n";
-    g.s28 = "1\n4\n9 30 54 77 0 0\n5 98 3 0\n";
-    g.s02 = "1 " + std::string(46, 'a') + ".txt 2 10 1 0 1 0\n2 b.dat 2 10 1 0 1 0\n3 c.dat 2 10 1 0 1 0\n";
+    g.washin = "-360 2 360";
+    g.s01 = "1 0 0 250 0 0 360 -200 0\n2 50 10 240 50 0 -360 200 0.5\n3 100 20 1e6 100 -1e6 0 25 -360\n";
+    g.s08 = "1e6\nfree\n25\nfree\n30\nfree\n1e6\nfree\n-1e6\nfree\n1e6\n";
+    g.s28 = "1\n4\n9 30 54 77 0 0\n360 98 -360 0\n";
+    g.s02 = "1 " + std::string(46, 'a') + ".txt 2 10 1 0 1 0\n2 b.dat -1e6 1e6 1 0 1e6 -1e6\n3 c.dat 2 10 1 0 1 0\n";
+    g.s03 = "1 3 12 35 60 0 0 95\n2 3 1e6 -1e6 60 0 0 -1e6\n3 3 12 35 60 0 0 95\n";
+    g.s12 = "0\n1e6 -1e6\n";
+    g.s17 = "1\n1e6 -1e6\n";
+    g.s18 = "1e6\n50 50\n30 30 40\n25 25 25 -1e6\n20 20 20 20 20\n1 1 1 1\n1 1 1 1\n1 1 1 1\n1 1 1 1\n1 1 1e6 1\n";
+    g.s22 = "1\n1\n1 1 3\n1e6 3 1.5 11 2.5 -1e6\n";
     // A triangular hole with a corner of 1.5 degrees, one switched off by a = 0, and a flat ellipse.
     g.s04 = "1\n1\n2\n3\n3 62 0.1 -6 4 88.5 1 0\n3 50 0 0 0 0 0 0\n1 30 0 5 0 0 0 0\n";
     g.s15 = "1\n2 2\n1 0 0\n2 100 0\n";
@@ -664,6 +705,20 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
     EXPECT_EQ(d->rib(1, thickfactor), 10.0);
     EXPECT_EQ(d->rib(2, thickfactor), 0.0);
     EXPECT_EQ(d->nspeed, 98);
+    EXPECT_EQ(d->speedmax, 360.0);
+    EXPECT_EQ(d->trimmax, -360.0);
+    EXPECT_EQ(d->washintip, -360.0);
+    EXPECT_EQ(d->washinctr, 360.0);
+    EXPECT_EQ(d->rib(1, rollangle), 360.0);
+    EXPECT_EQ(d->rib(3, washininput), -360.0);
+    EXPECT_EQ(d->rib(2, minirib), -1e6);
+    EXPECT_EQ(d->rib(2, brakepct), -1e6);
+    EXPECT_EQ(d->glideratio, 1e6);
+    EXPECT_EQ(d->hvdy, -1e6);
+    EXPECT_EQ(d->xptx(1), 1e6);
+    EXPECT_EQ(d->totload, 1e6);
+    EXPECT_EQ(d->elastk(5, 3), 1e6);
+    EXPECT_EQ(d->mylar_defs(1, 6), -1e6);
     EXPECT_EQ(d->rib(1, washpivot), -200.0);
     EXPECT_EQ(d->rib(2, washpivot), 200.0);
     EXPECT_EQ(d->rib(3, planyte), 1e6);
