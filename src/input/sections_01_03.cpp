@@ -29,18 +29,16 @@ void read_planform(FreeReader& r, Design& d) {
         r.get(d.rib(i, washpivot), "washin pivot");
         r.get(d.rib(i, washininput), "washin");
         r.end();
+        const std::string rib = "rib " + std::to_string(i) + ": ";
         // The rib turns by its washin about the pivot: a pivot far off the rib moves the whole rib
         // by its distance and rounds its points onto each other.
-        check_real_range(r, line, "01", "rib " + std::to_string(i) + ": washin pivot", d.rib(i, washpivot), -200.0, 200.0,
+        check_real_range(r, line, "01", rib + "washin pivot", d.rib(i, washpivot), -200.0, 200.0,
                          "per cent of the chord from the leading edge");
-        check_real_range(r, line, "01", "rib " + std::to_string(i) + ": roll angle", d.rib(i, rollangle), -kMaxAngle,
-                         kMaxAngle, "degrees");
-        check_real_range(r, line, "01", "rib " + std::to_string(i) + ": washin", d.rib(i, washininput), -kMaxAngle,
-                         kMaxAngle, "degrees");
+        check_real_range(r, line, "01", rib + "roll angle", d.rib(i, rollangle), -kMaxAngle, kMaxAngle, "degrees");
+        check_real_range(r, line, "01", rib + "washin", d.rib(i, washininput), -kMaxAngle, kMaxAngle, "degrees");
         if (d.rib(i, washpivot) == 0.0) d.rib(i, washpivot) = small;
         if (i == 1 && d.rib(1, vaultx) == 0.0) d.rib(1, vaultx) = small;
         d.rib1_planx_f32 = f32(d.rib(1, planx));
-        const std::string rib = "rib " + std::to_string(i) + ": ";
         const std::pair<int, const char*> lengths[] = {
             {planx, "planform x"}, {planyle, "leading edge y"}, {planyte, "trailing edge y"}, {vaultx, "vault x"}, {vaultz, "vault z"}};
         for (const auto& [c, item] : lengths) {
