@@ -58,6 +58,13 @@ void print_closing(const Design& d, std::ostream& con) {
     con << b;
 }
 
+// The design of the last run, kept rather than freed: the process's end gives its memory back at
+// once, where freeing its tables one by one would have the system tell every core the run used.
+void keep_until_exit(std::unique_ptr<Design> d) {
+    static auto* kept = new std::unique_ptr<Design>;
+    *kept = std::move(d);
+}
+
 void check_stream(std::ostream& s, const char* name) {
     s.flush();
     if (!s) throw OutputError(std::string(name) + ": write failed");
@@ -115,6 +122,7 @@ void run(std::ostream& console) {
     check_stream(lines, "lines.txt");
 
     print_closing(*d, console);
+    keep_until_exit(std::move(d));
 }
 
 }  // namespace zcp

@@ -60,6 +60,7 @@ int read_count(FreeReader& r, const char* section, const char* item, int hi) {
 
 void read_geometry(FreeReader& r, Design& d, std::ostream& console) {
     read_header(r, d);
+    d.fit_rows_to_wing();
     read_sections_01_03(r, d, console);
     read_sections_04_12(r, d, console);
     read_sections_15_23(r, d, console);

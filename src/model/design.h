@@ -461,6 +461,12 @@ struct Design {
     Table2<int> path_line{"path_line", {1, 1}, {kMaxPlans + 1, kMaxPaths}};
     Table1<int> hv_row_line{"hv_row_line", {1}, {kMaxHvRows}};
     Table2<int> airfoil_count_line{"airfoil_count_line", {0, 1}, {kMaxRibRow, 4}};
+
+    // Sizes the rib rows of the tables that only the stages write (points, developed edges, panel
+    // pieces, internal-rib curves) to the wing, rows 0..nhalfribs + 1, once the header has given
+    // nhalfribs and before anything is written to them. The tables the readers fill by rib number
+    // (a range of section 04, 21 or 29 may name ribs past the wing) keep every row.
+    void fit_rows_to_wing();
 };
 
 }  // namespace zcp

@@ -157,6 +157,12 @@ TEST(Geometry, HolesCopiedAndTypeElevenSource) {
     EXPECT_EQ(d->midrib_hole_rib, 2);
     EXPECT_EQ(d->midrib_hole_count, 1);
 
+    // The computed tables hold the wing's rows and one more; the holes, filled by rib number from
+    // ranges that may run past the tip, keep every row.
+    EXPECT_EQ(d->u.hi(0), 10);
+    EXPECT_EQ(d->type1_own_x.hi(0), 10);
+    EXPECT_EQ(d->holes.hi(0), kMaxRibRow);
+    EXPECT_EQ(d->rib.hi(0), kMaxRibRow);
     g.s04 = "1\n1\n1\n21\n";
     EXPECT_EQ(error_of(g), "zephyrcanopus.txt:" + std::to_string(26 + 3 * 9 + 8 + 3 + 4) +
                                ": section 04: number of holes = 21 lies outside 0..20");
