@@ -58,23 +58,24 @@ public:
         return true;
     }
 
-    // Narrows the first index to lo(0)..last (when that is narrower), on fresh zeroed storage: for
-    // a table that nothing has written yet, sized to the wing once its rib count is known, so that
-    // the rows of one point lie closer together and a smaller wing touches fewer pages.
+    // Narrows the first index to lo(0)..last (when that is narrower) for a table that nothing has
+    // written yet, sized to the wing once its rib count is known: the rows of one point then lie
+    // closer together and a smaller wing touches fewer pages. The storage stays (all zeros, and
+    // only the part the narrower table uses is ever touched).
     void fit_first_index(int last) {
         const int ext = last - lo_[0] + 1;
         if (ext < 1 || ext >= ext_[0]) return;
-        T* fresh = static_cast<T*>(table_storage(size_ / static_cast<std::size_t>(ext_[0]) * static_cast<std::size_t>(ext), sizeof(T)));
-        free_table_storage(data_, size_, sizeof(T));
-        size_ = size_ / static_cast<std::size_t>(ext_[0]) * static_cast<std::size_t>(ext);
         ext_[0] = ext;
-        data_ = fresh;
     }
 
     int lo(int dim) const { return lo_[dim]; }
     int hi(int dim) const { return lo_[dim] + ext_[dim] - 1; }
     const char* name() const { return name_; }
-    void clear() { std::memset(static_cast<void*>(data_), 0, size_ * sizeof(T)); }
+    void clear() {
+        std::size_t n = 1;
+        for (int k = 0; k < Rank; ++k) n *= static_cast<std::size_t>(ext_[k]);
+        std::memset(static_cast<void*>(data_), 0, n * sizeof(T));
+    }
 
 private:
     template <class... I>
@@ -96,7 +97,7 @@ private:
     const char* name_;
     int lo_[Rank];
     int ext_[Rank];
-    std::size_t size_ = 0;
+    std::size_t size_ = 0;  // elements of the storage as allocated, before any narrowing
     T* data_ = nullptr;
 };
 
