@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "internal/internal_ribs.h"
 
 namespace zcp {
@@ -18,13 +20,15 @@ double segment_y(const Design& d, int i, int j, double x) {
 }  // namespace
 
 // The intrados runs from the last extrados point (start of the inlet) to the last contour point,
-// x growing towards the trailing edge; every segment is tested and the last that holds x wins.
+// x growing towards the trailing edge; the last segment that holds x wins.
 bool intrados_scan(const Design& d, int i, double x, double& y, int& j) {
+    // The last segment that holds x is the first one met from the far end.
     int found = 0;
-    for (int q = d.airpts(i, 2); q <= d.airpts(i, 1) - 1; ++q) {
-        if (q < 1) continue;
-        if (d.u(i, q, ribcontour) <= x && x <= d.u(i, q + 1, ribcontour)) found = q;
-    }
+    for (int q = d.airpts(i, 1) - 1; q >= std::max(d.airpts(i, 2), 1); --q)
+        if (d.u(i, q, ribcontour) <= x && x <= d.u(i, q + 1, ribcontour)) {
+            found = q;
+            break;
+        }
     if (found == 0) return false;
     j = found;
     y = segment_y(d, i, j, x);
@@ -35,10 +39,12 @@ bool intrados_scan(const Design& d, int i, double x, double& y, int& j) {
 // last segment joins the last extrados point to the next contour point.
 bool extrados_scan(const Design& d, int i, double x, bool strict, double& y, int& j) {
     int found = 0;
-    for (int q = 1; q <= d.airpts(i, 2); ++q) {
+    for (int q = d.airpts(i, 2); q >= 1; --q) {
         const double u1 = d.u(i, q, ribcontour), u2 = d.u(i, q + 1, ribcontour);
-        const bool holds = strict ? (u1 > x && x >= u2) : (u1 >= x && x >= u2);
-        if (holds) found = q;
+        if (strict ? (u1 > x && x >= u2) : (u1 >= x && x >= u2)) {
+            found = q;
+            break;
+        }
     }
     if (found == 0) return false;
     j = found;
