@@ -5,6 +5,7 @@
 
 #include "app/stages.h"
 #include "dxf/dxf.h"
+#include "dxf/in_order.h"
 #include "format/record.h"
 #include "input/geometry.h"
 #include "model/errors.h"
@@ -100,9 +101,15 @@ void run(std::ostream& console) {
 
     draw_area_and_box11(*d, sheet, console);
     build_rib_points(*d);
-    draw_rib_plans(*d, sheet);
-    draw_overview_views(*d, sheet);
-    develop_panels(*d);
+    // The development of the panels reads the rib points and writes tables, layers and rib
+    // columns of its own, which the rib plans and the overview views neither read nor write: on
+    // several CPUs it runs beside them, while the plan's writer is busy with their records.
+    run_beside(
+        [&d, &sheet] {
+            draw_rib_plans(*d, sheet);
+            draw_overview_views(*d, sheet);
+        },
+        [&d] { develop_panels(*d); });
     draw_panel_plans(*d, sheet);
     place_rib_anchors(*d, sheet);
     draw_middle_ribs(*d, sheet);

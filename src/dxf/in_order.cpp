@@ -1,5 +1,6 @@
 #include "dxf/in_order.h"
 
+#include <system_error>
 #include <thread>
 
 #include "dxf/usable_cpus.h"
@@ -13,7 +14,7 @@ namespace {
 thread_local bool in_pool_work = false;
 
 // The program's worker threads: started when first needed, asleep between jobs, stopped at exit.
-// One job at a time (the run's stages follow one another on one thread).
+// One job at a time (the parts of the run that use it follow one another on one thread).
 class Pool {
 public:
     ~Pool() {
@@ -78,6 +79,39 @@ Pool& pool() {
 int drawing_threads() {
     if (in_pool_work) return 1;
     return std::min(usable_cpus(), 8);
+}
+
+void run_beside(const std::function<void()>& foreground, const std::function<void()>& background) {
+    if (drawing_threads() <= 1) {
+        foreground();
+        background();
+        return;
+    }
+    std::exception_ptr background_error;
+    std::thread beside;
+    try {
+        beside = std::thread([&background, &background_error] {
+            in_pool_work = true;
+            try {
+                background();
+            } catch (...) {
+                background_error = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {  // no thread to be had: the plain sequence
+        foreground();
+        background();
+        return;
+    }
+    std::exception_ptr foreground_error;
+    try {
+        foreground();
+    } catch (...) {
+        foreground_error = std::current_exception();
+    }
+    beside.join();
+    if (foreground_error) std::rethrow_exception(foreground_error);
+    if (background_error) std::rethrow_exception(background_error);
 }
 
 void run_alongside(int helpers, const std::function<void()>& job, const std::function<void()>& own) {

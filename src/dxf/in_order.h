@@ -22,6 +22,13 @@ int drawing_threads();
 // Neither may throw.
 void run_alongside(int helpers, const std::function<void()>& job, const std::function<void()>& own);
 
+// Runs foreground() on the calling thread and, when the run may use more than one CPU, background()
+// on a thread of its own at the same time, its loops plain loops on that thread (the pool serves
+// the foreground); with one CPU, foreground() then background(). For two parts of the run of which
+// neither reads what the other writes. Returns when both have returned, and throws as the plain
+// sequence would: foreground's exception if it threw, else background's.
+void run_beside(const std::function<void()>& foreground, const std::function<void()>& background);
+
 // Runs draw(i, s) for i = first..last, where s is an in-memory stream of the same kind as `out`,
 // several items at a time, and appends each item's records to `out` in the order of i: `out` gets
 // exactly the bytes of the plain loop. This holds when no item reads what another item writes
