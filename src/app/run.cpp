@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include <exception>
 #include <fstream>
 #include <memory>
 
@@ -71,6 +72,38 @@ void check_stream(std::ostream& s, const char* name) {
     if (!s) throw OutputError(std::string(name) + ": write failed");
 }
 
+// The piece end marks, the lines and the colour marks, then the internal ribs. The internal ribs
+// read the rib points and anchors, the mark settings and section 12, and write their own tables
+// and two rib columns of their own; the three stages before them read and write none of those
+// (the mark size they read was left by the rib marks). On several CPUs the internal ribs are
+// built beside the three stages, into records of their own that then follow theirs in the plan
+// and in the 3D model: the same bytes, and the same error first, as the plain sequence.
+void draw_internal_ribs_beside_lines(Design& d, Sheet& sheet, Model3d& model) {
+    auto before_internal_ribs = [&d, &sheet, &model] {
+        draw_piece_end_marks(d, sheet);
+        build_lines(d, sheet, model);
+        draw_colour_marks(d, sheet);
+    };
+    if (drawing_threads() <= 1) {
+        before_internal_ribs();
+        build_internal_ribs(d, sheet, model);
+        return;
+    }
+    Sheet ribs_sheet;
+    Model3d ribs_model;
+    std::exception_ptr failed;
+    run_beside(before_internal_ribs, [&] {
+        try {
+            build_internal_ribs(d, ribs_sheet, ribs_model);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    sheet.append(ribs_sheet);
+    model.append(ribs_model);
+    if (failed) std::rethrow_exception(failed);
+}
+
 }  // namespace
 
 void run(std::ostream& console) {
@@ -116,10 +149,7 @@ void run(std::ostream& console) {
     estimate_trim(*d, sheet);
     compute_length_ratios(*d);
     draw_rib_marks(*d, sheet);
-    draw_piece_end_marks(*d, sheet);
-    build_lines(*d, sheet, model);
-    draw_colour_marks(*d, sheet);
-    build_internal_ribs(*d, sheet, model);
+    draw_internal_ribs_beside_lines(*d, sheet, model);
     write_report(*d, sheet, report, lines);
     finish_drawings(*d, sheet, model);
 

@@ -258,5 +258,43 @@ TEST(ComputeInParallel, EveryItemRunsOnceAndTheFirstThrowInOrderWins) {
     }
 }
 
+// Both parts run to their end whatever the other does; the error thrown is the one the plain
+// sequence would give (the foreground's first), and a background part's own loops still run
+// every item.
+TEST(RunBeside, BothPartsRunAndTheForegroundErrorComesFirst) {
+    std::vector<int> rows(101, 0);
+    bool foreground_ran = false;
+    run_beside([&] { foreground_ran = true; },
+               [&] { compute_in_parallel(1, 100, [&](int i) { rows[static_cast<std::size_t>(i)] = i; }); });
+    EXPECT_TRUE(foreground_ran);
+    for (int i = 1; i <= 100; ++i) ASSERT_EQ(rows[static_cast<std::size_t>(i)], i);
+
+    struct Case {
+        bool foreground_throws, background_throws;
+        const char* error;
+    };
+    const Case cases[] = {{true, true, "foreground"}, {true, false, "foreground"}, {false, true, "background"}};
+    for (const Case& c : cases) {
+        bool background_ended = false;
+        try {
+            run_beside(
+                [&] {
+                    if (c.foreground_throws) throw std::runtime_error("foreground");
+                },
+                [&] {
+                    background_ended = true;
+                    if (c.background_throws) throw std::runtime_error("background");
+                });
+            ADD_FAILURE() << "no throw";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        // With one CPU the background part follows the foreground one, which ended the sequence.
+        if (drawing_threads() > 1 || !c.foreground_throws) {
+            EXPECT_TRUE(background_ended);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zcp
