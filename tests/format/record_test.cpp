@@ -192,6 +192,20 @@ void expect_all_fields(double v) {
 }
 
 TEST(Record, RecordFieldsAgreeWithTheGeneralDescriptor) {
+    // A few written out: negative values that show as zero keep the sign, a carry into one more
+    // column, values too wide for the field in the columns they need.
+    const struct {
+        double v;
+        const char *f14_4, *f8_3;
+    } shown[] = {{-0.00001, "       -0.0000", "  -0.000"},   {-0.0, "       -0.0000", "  -0.000"},
+                 {-0.00005, "       -0.0001", "  -0.000"},   {-999.9995, "     -999.9995", "-1000.000"},
+                 {-4999.99995, "    -5000.0000", "-5000.000"}, {99999999.99995, "100000000.0000", "100000000.000"},
+                 {12.34565, "       12.3456", "  12.346"}};
+    for (const auto& c : shown) {
+        char f[f_field_room(14, 4)];  // the room the fields need
+        EXPECT_EQ(std::string(f, put_f_at<14, 4>(f, c.v)), c.f14_4) << c.v;
+        EXPECT_EQ(std::string(f, put_f_at<8, 3>(f, c.v)), c.f8_3) << c.v;
+    }
     const double inf = std::numeric_limits<double>::infinity();
     const double edges[] = {0.0, 0.5, 0.00005, 0.00004, 0.00001, 0.125, 2.675, 999.9995, 999.9994, 9999.9995,
                             1e8 - 0.00005, 1e8, 1e7, 99999999.99, 999999999.99, 99999.9995, 99999999.99995,
