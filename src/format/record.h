@@ -63,7 +63,8 @@ namespace format_detail {
 // parallel lanes of one 64-bit word, each split a multiplication by a reciprocal that is exact in
 // its range.
 inline std::uint64_t eight_digits(std::uint64_t x) {
-    std::uint64_t t = (x / 10000) | ((x % 10000) << 32);                       // 4-digit lanes
+    const std::uint32_t x32 = static_cast<std::uint32_t>(x);  // a 32-bit division is a cheaper product
+    std::uint64_t t = (x32 / 10000) | (std::uint64_t(x32 % 10000) << 32);     // 4-digit lanes
     const std::uint64_t h2 = ((t * 10486) >> 20) & 0x0000007F0000007FULL;  // / 100 in each lane
     t = h2 | ((t - h2 * 100) << 16);                                          // 2-digit lanes
     const std::uint64_t h1 = ((t * 103) >> 10) & 0x000F000F000F000FULL;    // / 10 in each lane
@@ -77,11 +78,27 @@ inline std::uint64_t eight_digits(std::uint64_t x) {
 // error, for a value of 4e15 or more, NaN and infinities: the exact decimal expansion decides.
 inline bool round_scaled(double t, std::uint64_t& n) {
     if (!(t < 4e15)) return false;
-    const double fl = static_cast<double>(static_cast<std::uint64_t>(t));  // floor of t >= 0, without a call
-    const double frac = t - fl;
+    const std::int64_t whole = static_cast<std::int64_t>(t);  // the floor of 0 <= t < 2^63
+    const double frac = t - static_cast<double>(whole);
     const double err = t * (4 * DBL_EPSILON) + DBL_MIN;
     if (std::fabs(frac - 0.5) <= err) return false;
-    n = static_cast<std::uint64_t>(fl) + (frac > 0.5 ? 1 : 0);
+    n = static_cast<std::uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    return true;
+}
+
+// The same rounding for a scaled value t = |v| 10^d below 99999999, in integer steps. t is the
+// exact product rounded once, and rounding keeps order while m + 1/2 is a double: t below m + 1/2
+// means the product is below it, t above means the product is above; only at t = m + 1/2 itself may
+// the product lie on either side or be a tie. q = floor(t 2^26) (both steps exact) shows the side
+// by its fraction: below one half, below; above one half, above; one half, t lies in
+// [m + 1/2, m + 1/2 + 2^-26), a tie or close to one, which the exact decimal expansion decides.
+// Adding one half to q before dropping its fraction rounds it (by the same order the product lies
+// between floor(t) - 1/2 and floor(t) + 3/2).
+inline bool round_scaled_below_1e8(double t, std::uint64_t& n) {
+    constexpr std::uint64_t half = std::uint64_t(1) << 25;  // one half in units of 2^-26
+    const std::uint64_t q = static_cast<std::uint64_t>(static_cast<std::int64_t>(t * 67108864.0));
+    if ((q & (2 * half - 1)) == half) return false;
+    n = (q + half) >> 26;
     return true;
 }
 
@@ -94,53 +111,99 @@ constexpr bool kLittleEndian = true;
 constexpr bool kLittleEndian = false;
 #endif
 
+// Fw.d of a scaled value n = round(|v| 10^D) below 10^8 (the common case: a sheet coordinate below
+// 10^4 with four decimals, a 3D coordinate below 10^5 with three): the eight digits of n come out
+// of one word, its first 8 - D digits those before the point and its last D the decimals, so the
+// field is that word with its leading zeros turned to blanks (all but the digit before the point),
+// the sign in the blank before the first digit and the point put in after the first 8 - D
+// characters; no step depends on the number of digits. Null when the value needs more columns
+// than the field has.
+template <int W, int D>
+char* put_scaled_below_1e8(char* p, std::uint64_t n, bool neg) {
+    constexpr int A = W - D - 1;  // columns before the point
+    constexpr int K = 8 - D;      // digits of the word before the point
+    if constexpr (A <= K) {       // a field too narrow for some of them: n below 10^(A + D), the sign included
+        if (n >= kPow10[A + D - (neg ? 1 : 0)]) return nullptr;
+    }
+    // 1 in each leading zero of the word but the digit before the point: the digit of 10^(7 - i)
+    // in byte i is one when n < 10^(7 - i), a borrow out of n - 10^(7 - i).
+    std::uint64_t blanks = 0;
+    for (int i = 0; i < K - 1; ++i) blanks |= ((n - kPow10[7 - i]) >> 63) << (8 * i);
+    const std::uint64_t sign_at = blanks & ~(blanks >> 8);  // 1 in the last of them
+    const std::uint64_t minus = static_cast<std::uint64_t>(neg) * (' ' ^ '-');  // turns a blank into the sign
+    const std::uint64_t c = eight_digits(n) ^ (blanks * ('0' ^ ' ')) ^ (sign_at * minus);
+    if constexpr (A >= K) {
+        if constexpr (A > K) {  // blanks before the word, the sign in the last when no blank leads the word
+            std::memset(p, ' ', A - K - 1);
+            p[A - K - 1] = static_cast<char>(' ' ^ (blanks == 0 ? minus : 0));
+        }
+        std::memcpy(p + (A - K), &c, 8);  // the digits before the point, then the decimals one column early
+    } else {  // the word's first K - A characters, blanks, fall outside the field
+        const std::uint64_t shown = c >> (8 * (K - A));
+        std::memcpy(p, &shown, W);
+    }
+    p[A] = '.';
+    const std::uint64_t decimals = c >> (8 * K);
+    std::memcpy(p + A + 1, &decimals, D);
+    return p + W;
+}
+
+// Fw.d of v whose scaled value t = |v| 10^D is 99999999 or more, NaN or infinite: when t rounds
+// unambiguously (round_scaled) to n with at most 8 digits before the point that fit, those digits
+// and the decimals from one eight_digits word each, else through put_f_at(p, v, W, D). The rare
+// fields, kept apart from the common ones.
+template <int W, int D>
+char* put_f_wide_at(char* p, double v, double t) {
+    constexpr int A = W - D - 1;  // columns before the point
+    std::uint64_t n;
+    if (!round_scaled(t, n)) return put_f_at(p, v, W, D);
+    const std::uint64_t ip = n / kPow10[D], fp = n % kPow10[D];
+    const bool neg = std::signbit(v);
+    const int nd = 1 + (ip >= 10) + (ip >= 100) + (ip >= 1000) + (ip >= 10000) + (ip >= 100000) +
+                   (ip >= 1000000) + (ip >= 10000000);  // digits before the point
+    if (ip >= 100000000 || nd + (neg ? 1 : 0) > A) return put_f_at(p, v, W, D);
+    // Before the point: the eight digits with their leading zeros turned to blanks and the sign
+    // in the blank before the first digit.
+    std::uint64_t whole = eight_digits(ip);
+    if (nd < 8) {
+        const std::uint64_t lead = (std::uint64_t(1) << (8 * (8 - nd))) - 1;
+        whole = (whole & ~lead) | (0x2020202020202020ULL & lead);
+        if (neg) whole = (whole & ~(std::uint64_t(0xFF) << (8 * (7 - nd)))) | (std::uint64_t('-') << (8 * (7 - nd)));
+    }
+    char* q = p;
+    if constexpr (A > 8) {
+        std::memset(q, ' ', A - 8);
+        if (neg && nd == 8) q[A - 9] = '-';
+        q += A - 8;
+        std::memcpy(q, &whole, 8);
+        q += 8;
+    } else {
+        const std::uint64_t tail = whole >> (8 * (8 - A));
+        std::memcpy(q, &tail, A);
+        q += A;
+    }
+    *q++ = '.';
+    const std::uint64_t dec = eight_digits(fp) >> (8 * (8 - D));
+    std::memcpy(q, &dec, D);
+    return p + W;
+}
+
 }  // namespace format_detail
 
-// The field when the scaled value's rounding is unambiguous (round_scaled) and the result fits
-// with at most 8 digits before the point; everything else (a tie within the error, NaN, an
-// infinity, a value below 1 that drops its leading 0, a value wider than the field) goes through
-// put_f_at(p, v, W, D).
+// The field when the scaled value's rounding is unambiguous (round_scaled_below_1e8, round_scaled)
+// and the result fits with at most 8 digits before the point; everything else (a tie within the
+// error, NaN, an infinity, a value below 1 that drops its leading 0, a value wider than the field)
+// goes through put_f_at(p, v, W, D).
 template <int W, int D>
 char* put_f_at(char* p, double v) {
-    static_assert(D >= 1 && D <= 8 && W >= D + 2 && W <= 64, "a field the fast path does not cover");
+    static_assert(D >= 1 && D <= 7 && W >= D + 2 && W <= 64, "a field the fast path does not cover");
     using namespace format_detail;
-    constexpr int A = W - D - 1;  // columns before the point
-    constexpr double scale = static_cast<double>(kPow10[D]);
-    std::uint64_t n;
-    if (kLittleEndian && round_scaled(std::fabs(v) * scale, n)) {
-        const std::uint64_t ip = n / kPow10[D], fp = n % kPow10[D];
-        if (ip < 100000000) {
-            const int nd = 1 + (ip >= 10) + (ip >= 100) + (ip >= 1000) + (ip >= 10000) + (ip >= 100000) +
-                           (ip >= 1000000) + (ip >= 10000000);  // digits before the point
-            const bool neg = std::signbit(v);
-            if (nd + (neg ? 1 : 0) <= A) {
-                // Before the point: the eight digits with their leading zeros turned to blanks
-                // and the sign in the blank before the first digit.
-                std::uint64_t whole = eight_digits(ip);
-                if (nd < 8) {
-                    const std::uint64_t lead = (std::uint64_t(1) << (8 * (8 - nd))) - 1;
-                    whole = (whole & ~lead) | (0x2020202020202020ULL & lead);
-                    if (neg) whole = (whole & ~(std::uint64_t(0xFF) << (8 * (7 - nd)))) |
-                                     (std::uint64_t('-') << (8 * (7 - nd)));
-                }
-                char* q = p;
-                if constexpr (A > 8) {
-                    std::memset(q, ' ', A - 8);
-                    if (neg && nd == 8) q[A - 9] = '-';
-                    q += A - 8;
-                    std::memcpy(q, &whole, 8);
-                    q += 8;
-                } else {
-                    const std::uint64_t tail = whole >> (8 * (8 - A));
-                    std::memcpy(q, &tail, A);
-                    q += A;
-                }
-                *q++ = '.';
-                const std::uint64_t dec = eight_digits(fp) >> (8 * (8 - D));
-                std::memcpy(q, &dec, D);
-                return p + W;
-            }
-        }
+    if constexpr (kLittleEndian) {
+        const double t = std::fabs(v) * static_cast<double>(kPow10[D]);
+        if (!(t < 99999999.0)) return put_f_wide_at<W, D>(p, v, t);  // NaN and the infinities too
+        std::uint64_t n;
+        if (round_scaled_below_1e8(t, n))
+            if (char* const end = put_scaled_below_1e8<W, D>(p, n, std::signbit(v))) return end;
     }
     return put_f_at(p, v, W, D);
 }

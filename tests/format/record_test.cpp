@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <limits>
@@ -159,9 +161,11 @@ TEST(Record, FixedPointAgreesWithPrintfOnManyValues) {
 namespace zcp {
 namespace {
 
-// The record fields built word by word (F14.4, F12.2, F12.3, F8.3) must write exactly what the
-// general descriptor writes: every digit count before the point, signs, values that just fit or
-// need more columns, values below 1, ties, NaN and infinities.
+// The record fields built word by word (F14.4, F12.2, F12.3, F8.3, every field the record writers
+// write this way) must write exactly what the general descriptor writes, byte for byte and no byte
+// beyond the field: every digit count before the point, signs, negative values that show as zero,
+// values that just fit or need more columns, values below 1, ties and their neighbours, the values
+// where the word-wide steps hand over to one another, NaN and infinities.
 template <int W, int D>
 void expect_same_as_general(double v) {
     char fast[f_field_room(W, D) + 8], general[sizeof fast];
@@ -173,38 +177,79 @@ void expect_same_as_general(double v) {
         << "F" << W << "." << D << " of " << v;
 }
 
+// v and -v in every record field, and the three doubles either side of each.
 void expect_all_fields(double v) {
-    expect_same_as_general<14, 4>(v);
-    expect_same_as_general<12, 2>(v);
-    expect_same_as_general<12, 3>(v);
-    expect_same_as_general<8, 3>(v);
+    for (double s : {v, -v}) {
+        double u = s;
+        for (int k = 0; k < 3; ++k) u = std::nextafter(u, -HUGE_VAL);
+        for (int k = 0; k < 7; ++k, u = std::nextafter(u, HUGE_VAL)) {
+            expect_same_as_general<14, 4>(u);
+            expect_same_as_general<12, 2>(u);
+            expect_same_as_general<12, 3>(u);
+            expect_same_as_general<8, 3>(u);
+        }
+    }
 }
 
 TEST(Record, RecordFieldsAgreeWithTheGeneralDescriptor) {
-    const double inf = std::numeric_limits<double>::infinity();
-    const double edges[] = {0.0, -0.0, 0.5, -0.5, 0.00005, -0.00004, 0.125, 2.675, 999.9995, 999.9994, 9999.9995,
-                            -999.9995, 1e8 - 0.00005, 1e8, -1e7, 99999999.99, 999999999.99, 99999.9995, -99999.9995,
-                            1e15, 4e11, std::nan(""), inf, -inf, 1e-300, 5e-5, 4.9999e-5, 123456789.0,
-                            1e300, DBL_MAX};
-    for (double v : edges) {
-        expect_all_fields(v);
-        expect_all_fields(-v);
+    // A few written out: negative values that show as zero keep the sign, a carry into one more
+    // column, values too wide for the field in the columns they need.
+    const struct {
+        double v;
+        const char *f14_4, *f8_3;
+    } shown[] = {{-0.00001, "       -0.0000", "  -0.000"},   {-0.0, "       -0.0000", "  -0.000"},
+                 {-0.00005, "       -0.0001", "  -0.000"},   {-999.9995, "     -999.9995", "-1000.000"},
+                 {-4999.99995, "    -5000.0000", "-5000.000"}, {99999999.99995, "100000000.0000", "100000000.000"},
+                 {12.34565, "       12.3456", "  12.346"}};
+    for (const auto& c : shown) {
+        char f[f_field_room(14, 4)];  // the room the fields need
+        EXPECT_EQ(std::string(f, put_f_at<14, 4>(f, c.v)), c.f14_4) << c.v;
+        EXPECT_EQ(std::string(f, put_f_at<8, 3>(f, c.v)), c.f8_3) << c.v;
     }
-    for (double p = 1e-4; p < 1e12; p *= 10)  // every digit count, just below and above each power
-        for (double f : {0.99999, 1.0, 1.00001, 9.9999999, 9.99995})
-            for (double s : {1.0, -1.0}) expect_all_fields(s * p * f);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double edges[] = {0.0, 0.5, 0.00005, 0.00004, 0.00001, 0.125, 2.675, 999.9995, 999.9994, 9999.9995,
+                            1e8 - 0.00005, 1e8, 1e7, 99999999.99, 999999999.99, 99999.9995, 99999999.99995,
+                            999999999.99995, 1e15, 4e11, 4e15, std::nan(""), inf, 1e-300, 4.9e-324, 5e-5,
+                            4.9999e-5, 123456789.0, 1e300, DBL_MAX, 250.0625, 0.0625, 1.0 / 3};
+    for (double v : edges) expect_all_fields(v);
+    // Powers of ten and just below and above them: every digit count, each field's widest value
+    // (10^k - one half of the last decimal) and the scaled values 99999999 and 10^8 where the
+    // one-word fields hand over to the wider ones.
+    for (int k = -8; k <= 16; ++k) {
+        const double p = std::pow(10.0, k);
+        for (double f : {0.99999, 1.0, 1.00001, 9.9999999, 9.99995}) expect_all_fields(p * f);
+        for (int d : {2, 3, 4}) {
+            const double last = std::pow(10.0, -d);
+            expect_all_fields(p - last / 2);
+            expect_all_fields(p - last);
+            expect_all_fields(99999999.0 * last);
+            expect_all_fields(99999999.5 * last);
+        }
+    }
+    // Random values of every kind, ZCP_FIELD_SWEEP times as many when it is set (a long sweep by hand).
+    const char* sweep = std::getenv("ZCP_FIELD_SWEEP");
+    const long rounds = 6000 * (sweep ? std::max(1L, std::atol(sweep)) : 1L);
     std::uint64_t seed = 987654321;
     auto next = [&] {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
         return seed >> 11;
     };
-    for (int k = 0; k < 200000; ++k) {
-        const double u = static_cast<double>(next()) / 9007199254740992.0 - 0.5;  // -0.5 .. 0.5
-        const int mag = static_cast<int>(next() % 14) - 4;                           // 1e-4 .. 1e9
-        expect_all_fields(u * std::pow(10.0, mag));
-        expect_all_fields(static_cast<double>(static_cast<long long>(next() % 20000001) - 10000000) / 2000.0);
+    auto unit = [&] { return static_cast<double>(next()) / 9007199254740992.0; };  // 0 .. 1
+    for (long r = 0; r < rounds; ++r) {
+        std::uint64_t bits = (next() << 11) ^ next();  // any double
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        expect_all_fields(any);
+        expect_all_fields((unit() - 0.5) * 10000.0);  // sheet coordinates
+        expect_all_fields((unit() - 0.5) * 1000.0);   // 3D coordinates
+        expect_all_fields(std::pow(10.0, unit() * 16 - 6));  // 10^-6 .. 10^10
+        expect_all_fields(static_cast<double>(static_cast<float>(unit() * 3000.0)));  // widened floats
+        // Halves of the last decimal of each field, exact in binary or not, and binary fractions
+        // (ties where their last bits fall on a half).
+        const int d = 2 + static_cast<int>(next() % 3);
+        expect_all_fields((static_cast<double>(next() % 1000000000) + 0.5) / std::pow(10.0, d));
+        expect_all_fields(static_cast<double>(next() % 100000000) / static_cast<double>(1 << (next() % 21)));
     }
 }
-
 }  // namespace
 }  // namespace zcp
