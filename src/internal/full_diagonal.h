@@ -86,8 +86,7 @@ void draw_diagonal_piece_marks(Sheet& sheet, const Design& d, int k, int h, bool
 // Marks of the full diagonal rib of row k on the rib plans (boxes 1-2 and 1-4): three points at
 // each end of the intrados strip of rib i, and, for each drawn half, the two end lines and three
 // points at each of their extrados ends on the neighbour. withright: the values of rib i + 1 were
-// set by this full diagonal rib (its halves were developed). marksize receives draw_plotter_mark's
-// size.
+// set by this full diagonal rib (its halves were developed). marksize is left as it is.
 void draw_full_diagonal_rib_marks(Design& d, Sheet& sheet, int k, const DiagonalRow& r, bool withright);
 
 }  // namespace zcp

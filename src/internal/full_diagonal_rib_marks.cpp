@@ -19,10 +19,12 @@ double rear_line_angle(const Design& d, int h, int a) {
 }
 
 // A mark at the rib-plane point (x, y) of the rib in slot: plotter mark in box 1-2, point mark in
-// box 1-4, colour 6.
+// box 1-4, colour 6. The mark radius the plotter mark hands back is not kept in marksize: no stage
+// after the internal ribs reads marksize, and the stages that may run beside them set it.
 void mark(Design& d, Sheet& s, const RibSlot& slot, double x, double y) {
     const double X = f32(x), Y = f32(y);
-    draw_plotter_mark(s, d.markstypes, slot.x0 + X, slot.y0 - Y, d.marksize, 6);
+    double mark_radius = 0.0;
+    draw_plotter_mark(s, d.markstypes, slot.x0 + X, slot.y0 - Y, mark_radius, 6);
     point(s, d.markstypes, slot.x0 + X + ribcopy_dx(d), slot.y0 - Y, 6);
 }
 
