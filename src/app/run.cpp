@@ -72,14 +72,19 @@ void check_stream(std::ostream& s, const char* name) {
     if (!s) throw OutputError(std::string(name) + ": write failed");
 }
 
-// The piece end marks, the lines and the colour marks, then the internal ribs. The internal ribs
-// read the rib points and anchors, the mark settings and section 12, and write their own tables
-// and two rib columns of their own; the three stages before them read and write none of those
-// (the mark size they read was left by the rib marks). On several CPUs the internal ribs are
-// built beside the three stages, into records of their own that then follow theirs in the plan
-// and in the 3D model: the same bytes, and the same error first, as the plain sequence.
-void draw_internal_ribs_beside_lines(Design& d, Sheet& sheet, Model3d& model) {
+// The middle ribs, the trim, the length ratios, the rib marks, the piece end marks, the lines
+// and the colour marks, then the internal ribs. The internal ribs write their own tables and the
+// two diagonal-arc columns of the rib table, which none of those stages reads or writes, and read
+// nothing those stages write (the rib points, the anchors, the mark settings and section 12 are
+// set before them). On several CPUs the internal ribs are built beside those stages, into records
+// of their own that then follow theirs in the plan and in the 3D model: the same bytes, and the
+// same error first, as the plain sequence.
+void draw_internal_ribs_beside(Design& d, Sheet& sheet, Model3d& model) {
     auto before_internal_ribs = [&d, &sheet, &model] {
+        draw_middle_ribs(d, sheet);
+        estimate_trim(d, sheet);
+        compute_length_ratios(d);
+        draw_rib_marks(d, sheet);
         draw_piece_end_marks(d, sheet);
         build_lines(d, sheet, model);
         draw_colour_marks(d, sheet);
@@ -145,11 +150,7 @@ void run(std::ostream& console) {
         [&d] { develop_panels(*d); });
     draw_panel_plans(*d, sheet);
     place_rib_anchors(*d, sheet);
-    draw_middle_ribs(*d, sheet);
-    estimate_trim(*d, sheet);
-    compute_length_ratios(*d);
-    draw_rib_marks(*d, sheet);
-    draw_internal_ribs_beside_lines(*d, sheet, model);
+    draw_internal_ribs_beside(*d, sheet, model);
     write_report(*d, sheet, report, lines);
     finish_drawings(*d, sheet, model);
 
