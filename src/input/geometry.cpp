@@ -26,6 +26,17 @@ void check_real_range(const FreeReader& r, int line, const char* section, const 
                      std::to_string(static_cast<long long>(hi)) + " (" + what + ")");
 }
 
+void check_skin_tension_value(const FreeReader& r, int line, const char* section, const std::string& row, int c,
+                              double value) {
+    static const char* const names[4] = {"extrados position", "extrados extra width", "intrados position",
+                                         "intrados extra width"};
+    if (c % 2 == 1)
+        check_real_range(r, line, section, row + names[c - 1], value, -kMaxMeasure, kMaxMeasure, "per cent");
+    else
+        check_real_range(r, line, section, row + names[c - 1], value, kMinExtraWidth, kMaxExtraWidth,
+                         "per cent of the cell's width");
+}
+
 void check_chord(const FreeReader& r, int line, const char* section, const Design& d, int i) {
     if (d.rib(i, chord) > 0.0) return;
     std::string b;

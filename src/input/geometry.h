@@ -31,10 +31,13 @@ double read_real(FreeReader& r, const char* item);
 int read_count(FreeReader& r, const char* section, const char* item, int hi);
 
 void check_range(const FreeReader& r, int line, const char* section, const char* item, int value, int lo, int hi);
-// The largest magnitude of a length (cm, 10 km) or of a value in per cent the wing may take: far
-// beyond any wing, and far below the values whose squares and turned points no longer hold their
-// digits.
-inline constexpr double kMaxMeasure = 1.0e6;
+// Bounds of the values read; lengths and most values in per cent lie within kMaxMeasure either way
+// (model/numbers.h).
+//
+// The extra width of a panel edge under skin tension, in per cent of the cell's width: out by at
+// most the cell's width, in by at most half of it (the two edges of the panel then meet).
+inline constexpr double kMinExtraWidth = -50.0;
+inline constexpr double kMaxExtraWidth = 100.0;
 // An angle in degrees lies within a full turn either way.
 inline constexpr double kMaxAngle = 360.0;
 // The largest factor on an airfoil's thickness: ten times the airfoil's own is far beyond any wing.
@@ -46,6 +49,13 @@ std::string shortest_text(double value);
 // The same for a real value within the whole numbers lo..hi; `what` says what the value measures.
 void check_real_range(const FreeReader& r, int line, const char* section, const std::string& item, double value, double lo,
                       double hi, const char* what);
+// Value c (1 to 4) of a skin-tension row of section 05 or 31: the extrados position and extra
+// width, the intrados position and extra width. A position lies within a million per cent; an
+// extra width within kMinExtraWidth..kMaxExtraWidth of the cell's width, as the nose matching
+// moves the lip by the cube of the edge's excursion over its nose chord and a width of a thousand
+// cells puts the panel kilometres off the sheet. `row` begins the item ("row 2: ").
+void check_skin_tension_value(const FreeReader& r, int line, const char* section, const std::string& row, int c,
+                              double value);
 // Ends the run when rib i's chord (trailing edge y minus leading edge y, as stored) is not positive.
 void check_chord(const FreeReader& r, int line, const char* section, const Design& d, int i);
 

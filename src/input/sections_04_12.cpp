@@ -14,6 +14,13 @@ namespace {
 // The smallest corner a triangular hole may have.
 constexpr double kMinHoleCornerDeg = 1.0;
 
+// A value with two decimals, for the messages.
+std::string two_decimals(double value) {
+    char buf[48];
+    const char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2).ptr;
+    return std::string(buf, static_cast<std::size_t>(end - buf));
+}
+
 // A triangular hole (type 3) is drawn from its corner at the hole's point, its side a along the
 // hole angle (a negative a mirrors it, a = 0 switches it off) and its side b straight up, every
 // corner rounded by a circle set in along the corner's bisector. That outline holds only for a
@@ -31,11 +38,7 @@ void check_triangular_hole(const FreeReader& r, int line, int t, double a, doubl
     if (at_point >= kMinHoleCornerDeg && at_end_a >= kMinHoleCornerDeg && at_end_b >= kMinHoleCornerDeg) return;
     const double corners[3] = {at_point, at_end_a, at_end_b};
     std::string text;
-    for (int k = 0; k < 3; ++k) {
-        char buf[48];
-        char* end = std::to_chars(buf, buf + sizeof buf, corners[k], std::chars_format::fixed, 2).ptr;
-        text += (k == 0 ? "" : k == 1 ? ", " : " and ") + std::string(buf, static_cast<std::size_t>(end - buf));
-    }
+    for (int k = 0; k < 3; ++k) text += (k == 0 ? "" : k == 1 ? ", " : " and ") + two_decimals(corners[k]);
     r.fail(line, "section 04: hole " + std::to_string(t) + ": the triangle of hole size a = " + shortest_text(a) +
                      ", hole size b = " + shortest_text(b) + " and hole angle = " + shortest_text(angle_deg) +
                      " has corners of " + text + " degrees at the hole's point and the ends of sides a and b" +
@@ -95,16 +98,13 @@ void read_holes(FreeReader& r, Design& d) {
 
 void read_skin_tension(FreeReader& r, Design& d) {
     r.skip(4);
-    static const char* const names[4] = {"extrados position", "extrados extra width", "intrados position",
-                                         "intrados extra width"};
     for (int k = 1; k <= 6; ++k) {
         const int line = r.line_number();
         r.begin();
         for (int c = 1; c <= 4; ++c) r.get(d.skintens(k, c), "skin tension value");
         r.end();
         for (int c = 1; c <= 4; ++c)
-            check_real_range(r, line, "05", "row " + std::to_string(k) + ": " + names[c - 1], d.skintens(k, c),
-                             -kMaxMeasure, kMaxMeasure, "per cent");
+            check_skin_tension_value(r, line, "05", "row " + std::to_string(k) + ": ", c, d.skintens(k, c));
     }
     const int shift_line = r.line_number();
     d.vrib1_shift = read_real(r, "type-1 internal rib shift");
@@ -159,6 +159,24 @@ void read_marks(FreeReader& r, Design& d) {
     check_real_range(r, line, "07", "mark inset", d.markinset, -kMaxMeasure, kMaxMeasure, "cm");
 }
 
+// The wing hangs from the karabiner at a trim angle whose sine is the distance along rib 1's chord
+// from the karabiner to the centre of pressure over the height of the risers and lines: that
+// distance must be shorter than the height, else no trim angle exists (the trim line of box 2-1,
+// drawn at the tangent of a trim angle held at 90 degrees, ran 10^20 cm off the sheet). The sine
+// is taken as the trim estimate takes it, so that it lies strictly within -1..1 there.
+void check_wing_hangs(const FreeReader& r, int line, const Design& d) {
+    const double c1 = d.rib(1, chord);
+    const double calagex = c1 * d.calageperc / 100.0;
+    const double totheight = d.riserlen + d.lineheight;
+    const double cpx = c1 * d.cpperc / 100.0;
+    const double sine = (cpx - calagex) / totheight;
+    if (totheight > 0.0 && std::fabs(sine) < 1.0) return;
+    r.fail(line, "section 08: the centre of pressure at " + shortest_text(d.cpperc) + " % and the karabiner at " +
+                     shortest_text(d.calageperc) + " % of rib 1's chord (" + two_decimals(c1) + " cm) lie " +
+                     two_decimals(std::fabs(cpx - calagex)) + " cm apart, not less than the risers length + line height (" +
+                     two_decimals(totheight) + " cm): the wing cannot hang from the karabiner");
+}
+
 // Section 08: each value on its own line, a free line between consecutive values.
 void read_calage(FreeReader& r, Design& d) {
     r.skip(4);
@@ -168,11 +186,13 @@ void read_calage(FreeReader& r, Design& d) {
     r.skip();
     line = r.line_number();
     d.cpperc = read_real(r, "centre of pressure");
-    check_real_range(r, line, "08", "centre of pressure", d.cpperc, -kMaxMeasure, kMaxMeasure, "per cent");
+    check_real_range(r, line, "08", "centre of pressure", d.cpperc, 0.0, 100.0,
+                     "per cent of the central chord from the leading edge");
     r.skip();
     line = r.line_number();
     d.calageperc = read_real(r, "karabiner position");
-    check_real_range(r, line, "08", "karabiner position", d.calageperc, -kMaxMeasure, kMaxMeasure, "per cent");
+    check_real_range(r, line, "08", "karabiner position", d.calageperc, 0.0, 100.0,
+                     "per cent of the central chord from the leading edge");
     r.skip();
     line = r.line_number();
     d.riserlen = read_real(r, "risers length");
@@ -181,6 +201,7 @@ void read_calage(FreeReader& r, Design& d) {
     line = r.line_number();
     d.lineheight = read_real(r, "line height") * d.wingscale;
     check_real_range(r, line, "08", "line height", d.lineheight, -kMaxMeasure, kMaxMeasure, "cm, after the wing scale");
+    check_wing_hangs(r, line, d);
     r.skip();
     line = r.line_number();
     d.karadist = read_real(r, "distance between karabiners");

@@ -245,8 +245,7 @@ void read_new_skin_tension(FreeReader& r, Design& d) {
                 for (double& x : row) r.get(x, "skin tension value");
                 r.end();
                 for (int c = 0; c < 4; ++c)
-                    check_real_range(r, row_line, "31", "row " + std::to_string(o) + ": value " + std::to_string(c + 1),
-                                     row[c], -kMaxMeasure, kMaxMeasure, "per cent");
+                    check_skin_tension_value(r, row_line, "31", "row " + std::to_string(o) + ": ", c + 1, row[c]);
                 for (int h = first; h <= last; ++h)
                     for (int c = 1; c <= 4; ++c) d.skinnew(h, o, c) = row[c - 1];
             }

@@ -8,9 +8,10 @@ namespace zcp {
 // calagex and the centre of pressure cpx from the leading edge, the height totheight of the wing
 // above the karabiner, the trim angle trim_angle = asin((cpx - calagex) / totheight), the glide angle
 // atan(1 / glideratio) (90 degrees for a glide ratio of 0) and the angle of attack aoa, and the
-// karabiner point of the stored half. A sine beyond +-1 (the centre of pressure farther from the
-// hanging point than the height) is held at +-1, and 0 / 0 (no height, no distance) gives 0, so the
-// figure and the report get a trim angle instead of NaN.
+// karabiner point of the stored half. The reader refuses a wing whose sine does not lie strictly
+// within -1..1 (the centre of pressure as far from the hanging point as the height, or farther);
+// for values set otherwise a sine beyond +-1 is held at +-1, and 0 / 0 (no height, no distance)
+// gives 0, so the figure and the report get a trim angle instead of NaN.
 void compute_trim(Design& d) {
     const double c1 = d.rib(1, chord);
     d.calagex = c1 * d.calageperc / 100.0;

@@ -29,11 +29,11 @@ inline int line_anchors(const Design& d, int h) { return std::min(trunc_int(d.ri
 
 // The trim values of section 08 and rib 1: calagex, totheight, cpx, trim_angle, glideangle, aoa and
 // the karabiner point karax, karay, karaz. When the centre of pressure lies farther from the hanging
-// point than the wing's height above the karabiner, the trim angle is taken as +-90 degrees; with no
-// height and no distance it is 0.
+// point than the wing's height above the karabiner (which the reader refuses), the trim angle is
+// taken as +-90 degrees; with no height and no distance it is 0.
 void compute_trim(Design& d);
-// Box 2-1: rib 1's contour, its chord, the hanging line, the resultant, the trim and airflow lines,
-// the labels and the six value rows.
+// Box 2-1: rib 1's contour, its chord, the hanging line, the resultant, the trim and airflow lines
+// (each ending 10 km off the chord at most), the labels and the six value rows.
 void draw_trim_figure(const Design& d, Sheet& s);
 
 // ---------------------------------------------------------------- distinct lines

@@ -1,6 +1,6 @@
 #pragma once
-// Rounding to single precision where the design computes in single precision, and the widened
-// single-precision constants it uses.
+// Rounding to single precision where the design computes in single precision, the widened
+// single-precision constants it uses, and the bound of the wing's lengths.
 
 namespace zcp {
 
@@ -29,6 +29,11 @@ inline int trunc_int(double v) {
     if (v <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int>(v);
 }
+
+// The largest magnitude of a length (cm, 10 km) or of a value in per cent the wing may take: far
+// beyond any wing, and far below the values whose squares and turned points no longer hold their
+// digits.
+inline constexpr double kMaxMeasure = 1.0e6;
 
 // Single-precision pi, widened (3.1415927410125732).
 inline constexpr double pi_f = static_cast<double>(3.14159265358979323846f);

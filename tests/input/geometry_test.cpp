@@ -550,11 +550,27 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
          "section 10: brake position 3 = 1e+300 lies outside -1000000..1000000 (per cent)"},
         {&GeometryText::s10, "100\n0\nfree\n0 25 50 75 100\n0 5 10 15 -2e6\n", "0 5 10 15 -2e6",
          "section 10: brake displacement 5 = -2e+06 lies outside -1000000..1000000 (cm, after the wing scale)"},
-        // Skin tension and internal-rib values run wild (per cent of a width, cm, rib numbers).
+        // Skin tension and internal-rib values run wild (per cent of a width, cm, rib numbers). An
+        // extra width moves a panel edge out by at most the cell's width and in by at most half of
+        // it: one of 99999 per cent put the extrados panels' lip corners 10^12 cm off the sheet.
         {&GeometryText::s05, "0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n50 7.7e108 85 0\n0 0 0 0\n0.5\n0 1.0\n", "50 7.7e108",
-         "section 05: row 5: extrados extra width = 7.7e+108 lies outside -1000000..1000000 (per cent)"},
+         "section 05: row 5: extrados extra width = 7.7e+108 lies outside -50..100 (per cent of the cell's width)"},
         {&GeometryText::s05, "0 0 0 0\n0 0 0 0\n0 0 0 -1000001\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0.5\n0 1.0\n", "0 0 0 -1000001",
-         "section 05: row 3: intrados extra width = -1000001 lies outside -1000000..1000000 (per cent)"},
+         "section 05: row 3: intrados extra width = -1000001 lies outside -50..100 (per cent of the cell's width)"},
+        {&GeometryText::s05, "0 1.6 0 0.6\n4 99999 10 0.4\n12 1 30 0.2\n25 0.7 60 0.1\n50 0.4 85 0.05\n100 0 100 0\n0.5\n8 0.5\n",
+         "4 99999", "section 05: row 2: extrados extra width = 99999 lies outside -50..100 (per cent of the cell's width)"},
+        {&GeometryText::s05, "0 0 0 0\n0 100.5 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0.5\n0 1.0\n", "0 100.5",
+         "section 05: row 2: extrados extra width = 100.5 lies outside -50..100 (per cent of the cell's width)"},
+        {&GeometryText::s05, "0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 -50.5\n0 0 0 0\n0 0 0 0\n0.5\n0 1.0\n", "0 0 0 -50.5",
+         "section 05: row 4: intrados extra width = -50.5 lies outside -50..100 (per cent of the cell's width)"},
+        {&GeometryText::s05, "0 0 0 0\n0 0 0 0\n0 0 2e6 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0.5\n0 1.0\n", "0 0 2e6",
+         "section 05: row 3: intrados position = 2e+06 lies outside -1000000..1000000 (per cent)"},
+        {&GeometryText::s31, "1\n1\nfree\n1 1 3 3 1\n1 0 1.6 0 0.6\n2 5 99999 12 0.4\n3 100 0 100 0\n", "2 5 99999",
+         "section 31: row 2: extrados extra width = 99999 lies outside -50..100 (per cent of the cell's width)"},
+        {&GeometryText::s31, "1\n1\nfree\n1 1 3 2 1\n1 0 1.2 0 -51\n2 100 0 100 0\n", "1 0 1.2 0 -51",
+         "section 31: row 1: intrados extra width = -51 lies outside -50..100 (per cent of the cell's width)"},
+        {&GeometryText::s31, "1\n1\nfree\n1 1 3 2 1\n1 -1e300 1.2 0 0.4\n2 100 0 100 0\n", "1 -1e300",
+         "section 31: row 1: extrados position = -1e+300 lies outside -1000000..1000000 (per cent)"},
         {&GeometryText::s12, "2\n10 20\n1 1 2 1 3 1 7 0 0 0\n2 6 2 40 6.7e66 5 5 3 40 50 5 5\n", "2 6 2 40",
          "section 12: row 2: column 5 = 6.7e+66 lies outside -1000000..1000000 (cm or per cent)"},
         // Offsets, allowances, marks and calage positions beyond a million of their units.
@@ -566,8 +582,28 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
          "section 06: intrados leading-edge allowance = -2e+06 lies outside -1000000..1000000 (mm)"},
         {&GeometryText::s06, "8 10 12\n7 9 11\n6\n5e10\n", "5e10", "section 06: internal rib allowance = 5e+10 lies outside -1000000..1000000 (mm)"},
         {&GeometryText::s07, "5 1e300 0.5\n", "5 1e300", "section 07: mark size = 1e+300 lies outside -1000000..1000000 (cm)"},
+        // The centre of pressure and the karabiner lie on the central chord, and the wing hangs from
+        // the karabiner: the trim angle's sine, their distance over the height of the risers and
+        // lines, lies within -1..1 (a trim angle held at 90 degrees drew the trim line 10^20 cm
+        // down the sheet: a trailing edge y of rib 1 of 99999 cm, a centre of pressure or karabiner
+        // at 501 or 99999 per cent).
         {&GeometryText::s08, "8.5\nfree\n1e300\nfree\n30\nfree\n45\nfree\n650\nfree\n40\n", "1e300",
-         "section 08: centre of pressure = 1e+300 lies outside -1000000..1000000 (per cent)"},
+         "section 08: centre of pressure = 1e+300 lies outside 0..100 (per cent of the central chord from the leading edge)"},
+        {&GeometryText::s08, "8.5\nfree\n501\nfree\n30\nfree\n45\nfree\n650\nfree\n40\n", "501",
+         "section 08: centre of pressure = 501 lies outside 0..100 (per cent of the central chord from the leading edge)"},
+        {&GeometryText::s08, "8.5\nfree\n25\nfree\n99999\nfree\n45\nfree\n650\nfree\n40\n", "99999",
+         "section 08: karabiner position = 99999 lies outside 0..100 (per cent of the central chord from the leading edge)"},
+        {&GeometryText::s08, "8.5\nfree\n25\nfree\n-0.5\nfree\n45\nfree\n650\nfree\n40\n", "-0.5",
+         "section 08: karabiner position = -0.5 lies outside 0..100 (per cent of the central chord from the leading edge)"},
+        {&GeometryText::s01, "1 0 0 99999 0 0 0 25 0\n2 50 10 240 50 0 0 25 0.5\n3 100 20 230 100 0 0 25 1\n", "650",
+         "section 08: the centre of pressure at 25 % and the karabiner at 30 % of rib 1's chord (99999.00 cm) lie "
+         "4999.95 cm apart, not less than the risers length + line height (695.00 cm): the wing cannot hang from the karabiner"},
+        {&GeometryText::s08, "8.5\nfree\n0\nfree\n100\nfree\n45\nfree\n205\nfree\n40\n", "205",
+         "section 08: the centre of pressure at 0 % and the karabiner at 100 % of rib 1's chord (250.00 cm) lie "
+         "250.00 cm apart, not less than the risers length + line height (250.00 cm): the wing cannot hang from the karabiner"},
+        {&GeometryText::s08, "8.5\nfree\n30\nfree\n30\nfree\n0\nfree\n0\nfree\n40\n", "0\nfree\n40",
+         "section 08: the centre of pressure at 30 % and the karabiner at 30 % of rib 1's chord (250.00 cm) lie "
+         "0.00 cm apart, not less than the risers length + line height (0.00 cm): the wing cannot hang from the karabiner"},
         {&GeometryText::s20, "1\npoints 1 4 0 2 3 -1e300\n", "points 1", "section 20: row 1: mark type 6 = -1e+300 lies outside -1000000..1000000 (cm)"},
         {&GeometryText::sheetscale, "1e300", "1e300", "section header: layout factor = 1e+300 lies outside -1000000..1000000 (a factor)"},
         {&GeometryText::s04, "1\n1\n2\n1\n3 62 0.1 1e300 4 0 1 0\n", "3 62 0.1",
@@ -591,7 +627,7 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
         {&GeometryText::s28, "1\n3\n10 1e300 70 0 0 0\n5 10 3 6\n", "10 1e300",
          "section 28: riser position 2 = 1e+300 lies outside -1000000..1000000 (per cent)"},
         {&GeometryText::s31, "1\n1\nfree\n1 1 3 2 1\n1 0 1.2 0 0.4\n2 100 1e300 100 0\n", "2 100 1e300",
-         "section 31: row 2: value 2 = 1e+300 lies outside -1000000..1000000 (per cent)"},
+         "section 31: row 2: extrados extra width = 1e+300 lies outside -50..100 (per cent of the cell's width)"},
         // Colour marks lie on the rib's chord, 0 at the trailing edge and 100 at the leading edge.
         {&GeometryText::s15, "1\n2 2\n1 70 0\n2 1e300 0\n", "2 1e300 0",
          "section 15: group 1: point 2: colour point position = 1e+300 lies outside 0..100 (per cent of the chord from the trailing edge)"},
@@ -684,7 +720,11 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
     GeometryText g;
     g.washin = "-360 2 360";
     g.s01 = "1 0 0 250 0 0 360 -200 0\n2 50 10 240 50 0 -360 200 0.5\n3 100 20 1e6 100 -1e6 0 25 -360\n";
-    g.s08 = "1e6\nfree\n25\nfree\n30\nfree\n1e6\nfree\n-1e6\nfree\n1e6\n";
+    // The centre of pressure and the karabiner at the ends of rib 1's chord of 250 cm, 1 cm less
+    // than the height of the karabiner below the wing.
+    g.s08 = "1e6\nfree\n0\nfree\n100\nfree\n1e6\nfree\n-999749\nfree\n1e6\n";
+    g.s05 = "0 100 0 -50\n0 0 0 0\n0 0 0 0\n0 0 0 0\n0 0 0 0\n-1e6 -50 1e6 100\n0.5\n0 1.0\n";
+    g.s31 = "1\n1\nfree\n1 1 3 2 1\n1 0 100 1e6 -50\n2 -1e6 -50 100 100\n";
     g.s28 = "1\n4\n9 30 54 77 0 0\n360 98 -360 0\n";
     g.s02 = "1 " + std::string(46, 'a') + ".txt 2 10 1 0 1 0\n2 b.dat -1e6 1e6 1 0 1e6 -1e6\n3 c.dat 2 10 1 0 1 0\n";
     g.s03 = "1 3 12 35 60 0 0 95\n2 3 1e6 -1e6 60 0 0 -1e6\n3 3 12 35 60 0 0 95\n";
@@ -728,7 +768,15 @@ TEST(Geometry, RefusedValuesNameTheirLineSectionAndItem) {
     EXPECT_EQ(d->rib(1, washpivot), -200.0);
     EXPECT_EQ(d->rib(2, washpivot), 200.0);
     EXPECT_EQ(d->rib(3, planyte), 1e6);
-    EXPECT_EQ(d->lineheight, -1e6);
+    EXPECT_EQ(d->lineheight, -999749.0);
+    EXPECT_EQ(d->cpperc, 0.0);
+    EXPECT_EQ(d->calageperc, 100.0);
+    EXPECT_EQ(d->skintens(1, 2), 100.0);
+    EXPECT_EQ(d->skintens(6, 2), -50.0);
+    EXPECT_EQ(d->skintens(6, 3), 1e6);
+    EXPECT_EQ(d->skinnew(3, 1, 2), 100.0);
+    EXPECT_EQ(d->skinnew(2, 2, 1), -1e6);
+    EXPECT_EQ(d->skinnew(1, 1, 4), -50.0);
     EXPECT_EQ(d->airfname(1), std::string(46, 'a') + ".txt");
     EXPECT_EQ(d->holes(2, 1, holeangle), 88.5);
     EXPECT_EQ(d->holes(2, 3, holecount), 3.0);

@@ -110,5 +110,48 @@ TEST(Trim, TrimAngleOutsideTheArcSineStaysANumber) {
     EXPECT_DOUBLE_EQ(d->glideangle, 90.0);
 }
 
+// The trim and airflow lines end 100 cm ahead of the leading edge; one too steep to get there within
+// 10 km of the chord ends 10 km off it on the same line. A glide ratio of 0 (a glide angle of 90
+// degrees) with the centre of pressure at the karabiner (no trim) sets the airflow line square to
+// the chord, where its tangent of 1.6e16 drew it 10^18 cm down the sheet; so did the trim angle
+// held at 90 degrees for a centre of pressure beyond the height (which the reader refuses).
+TEST(Trim, LinesTooSteepForTheFigureEndTenKilometresOffTheChord) {
+    const double y0 = 900.0, steep = 89.999;
+    const struct {
+        double cp, calage, risers, glideratio;
+        int k;         // the line: 3 the trim line, 4 the airflow line
+        double angle;  // its angle to the chord, up the sheet for the trim line
+    } cases[] = {{30.0, 30.0, 50.0, 0.0, 4, 90.0},
+                 {30.0, 30.0, 50.0, 1.0 / std::tan(steep * 3.141592653589793 / 180.0), 4, steep},
+                 {100.0, 0.0, 10.0, 8.0, 3, 90.0}};
+    for (const auto& c : cases) {
+        auto d = trim_design();
+        d->cpperc = c.cp;
+        d->calageperc = c.calage;
+        d->riserlen = c.risers;
+        d->lineheight = 0.0;
+        d->glideratio = c.glideratio;
+        compute_trim(*d);
+        EXPECT_NEAR(c.k == 4 ? d->aoa : d->trim_angle, c.angle, 1e-9) << c.angle;
+        Sheet s;
+        draw_trim_figure(*d, s);
+        const auto l = lines_of(s.str(), true);
+        ASSERT_EQ(l.size(), 5u);
+        const auto& e = l[c.k];
+        EXPECT_EQ(e.colour, c.k == 4 ? 5 : 4);
+        EXPECT_DOUBLE_EQ(e.x1, d->cpx);
+        EXPECT_NEAR(e.y2, c.k == 4 ? y0 + 1e6 : y0 - 1e6, 1e-4) << c.angle;
+        if (c.angle == 90.0)
+            EXPECT_NEAR(e.x2, e.x1, 1e-4);
+        else  // the same slope, to the 4 decimals of the ends as written
+            EXPECT_NEAR((e.y2 - e.y1) / (e.x1 - e.x2) / std::tan(steep * d->pi / 180.0), 1.0, 1e-5);
+        // The other line, of no trim, runs along the chord to 100 cm ahead of the leading edge.
+        if (c.k == 4) {
+            EXPECT_DOUBLE_EQ(l[3].x2, -100.0);
+            EXPECT_DOUBLE_EQ(l[3].y2, y0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zcp
