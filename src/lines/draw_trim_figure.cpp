@@ -28,7 +28,8 @@ void line_ahead_of_chord(Sheet& s, double x0, double y0, double cpx, double dy, 
 // the sheet. Rib 1's contour (colour 1), its chord (8), the hanging line from the karabiner's
 // chordwise position down by its height (1), the resultant from the centre of pressure to the
 // karabiner (3), the trim line (4) and the airflow line (5) from the centre of pressure to 100 cm
-// ahead of the leading edge (or 10 km off the chord, for a line steeper than that); the texts "pilot", "C", "Cp" and six rows of a label and an F5.2 value.
+// ahead of the leading edge (or 10 km off the chord, for a line steeper than that); the texts
+// "pilot", "C", "Cp" and six rows of a label and an F5.2 value.
 void draw_trim_figure(const Design& d, Sheet& s) {
     const double x0 = 0.0, y0 = 900.0 * d.sheetscale;
     for (int j = 1; j <= d.airpts(1, 1) - 1; ++j)
