@@ -72,15 +72,17 @@ void check_stream(std::ostream& s, const char* name) {
     if (!s) throw OutputError(std::string(name) + ": write failed");
 }
 
-// The middle ribs, the trim, the length ratios, the rib marks, the piece end marks, the lines
-// and the colour marks, then the internal ribs. The internal ribs write their own tables and the
-// two diagonal-arc columns of the rib table, which none of those stages reads or writes, and read
-// nothing those stages write (the rib points, the anchors, the mark settings and section 12 are
-// set before them). On several CPUs the internal ribs are built beside those stages, into records
-// of their own that then follow theirs in the plan and in the 3D model: the same bytes, and the
-// same error first, as the plain sequence.
+// The panel plans, the marks of the anchors, the middle ribs, the trim, the length ratios, the rib
+// marks, the piece end marks, the lines and the colour marks, then the internal ribs. The
+// internal ribs write their own tables and the two diagonal-arc columns of the rib table, which
+// none of those stages reads or writes, and read nothing those stages write (the rib points, the
+// anchors, the mark settings and section 12 are set before them). On several CPUs the internal
+// ribs are built beside those stages, into records of their own that then follow theirs in the
+// plan and in the 3D model: the same bytes, and the same error first, as the plain sequence.
 void draw_internal_ribs_beside(Design& d, Sheet& sheet, Model3d& model) {
     auto before_internal_ribs = [&d, &sheet, &model] {
+        draw_panel_plans(d, sheet);
+        draw_rib_anchor_marks(d, sheet);
         draw_middle_ribs(d, sheet);
         estimate_trim(d, sheet);
         compute_length_ratios(d);
@@ -148,8 +150,9 @@ void run(std::ostream& console) {
             draw_overview_views(*d, sheet);
         },
         [&d] { develop_panels(*d); });
-    draw_panel_plans(*d, sheet);
-    place_rib_anchors(*d, sheet);
+    // The anchor points are placed before the panel plans, which neither read nor write them,
+    // so that the internal ribs that hang from them can be built beside the panel plans.
+    place_rib_anchors(*d);
     draw_internal_ribs_beside(*d, sheet, model);
     write_report(*d, sheet, report, lines);
     finish_drawings(*d, sheet, model);

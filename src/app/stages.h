@@ -19,10 +19,12 @@ void draw_rib_plans(Design& d, Sheet& sheet);
 void draw_overview_views(Design& d, Sheet& sheet);
 // Development of every cell's panels with skin tension, nose matching and seam allowances.
 void develop_panels(Design& d);
+// Anchor and inlet points of every rib.
+void place_rib_anchors(Design& d);
 // Mid-cell airfoils (box 1-8) and the extrados and intrados panels.
 void draw_panel_plans(Design& d, Sheet& sheet);
-// Anchor and inlet points of every rib and their marks on the rib drawings.
-void place_rib_anchors(Design& d, Sheet& sheet);
+// The marks of the anchor and inlet points on the rib drawings.
+void draw_rib_anchor_marks(Design& d, Sheet& sheet);
 // Middle unloaded ribs of box 1-6 and their marks on the panels.
 void draw_middle_ribs(Design& d, Sheet& sheet);
 // Trim estimate and box 2-1.

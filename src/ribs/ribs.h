@@ -3,7 +3,8 @@
 // washin view in box 2-2 and its cutting-table copy in box 1-4; the mini-ribs between ribs; holes,
 // rods and nose mylars; the anchor and inlet points on each rib with their marks; and the
 // equidistant marks along the ribs. One routine (or one small family) per source file of this
-// folder; the three stages (draw_rib_plans, place_rib_anchors, draw_rib_marks) are in app/stages.h.
+// folder; the stages (draw_rib_plans, place_rib_anchors, draw_rib_anchor_marks, draw_rib_marks)
+// are in app/stages.h.
 //
 // A stored rib point (X, Y) (cm, y up) is plotted at (x0 + X, y0 - Y) from a box origin (x0, y0).
 #include "dxf/dxf.h"

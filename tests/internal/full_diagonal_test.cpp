@@ -550,7 +550,8 @@ TEST(FullDiagonal, BenchmarkWingDrawsEveryFullDiagonalRib) {
         build_rib_points(*d);
     }
     std::filesystem::remove_all(dir);
-    place_rib_anchors(*d, sheet);
+    place_rib_anchors(*d);
+    draw_rib_anchor_marks(*d, sheet);
     build_internal_ribs(*d, sheet, model);
     int drawn = 0;
     for (int k = 1; k <= d->nhv; ++k) {

@@ -279,7 +279,8 @@ std::unique_ptr<Design> example_with_row(const std::string& row) {
         draw_area_and_box11(*d, sheet, con);
         build_rib_points(*d);
     }
-    place_rib_anchors(*d, sheet);
+    place_rib_anchors(*d);
+    draw_rib_anchor_marks(*d, sheet);
     return d;
 }
 

@@ -74,7 +74,8 @@ struct FixtureRun {
         draw_overview_views(w, sheet);
         develop_panels(w);
         draw_panel_plans(w, sheet);
-        place_rib_anchors(w, sheet);
+        place_rib_anchors(w);
+        draw_rib_anchor_marks(w, sheet);
         draw_middle_ribs(w, sheet);
         std::filesystem::current_path(old);
         const std::size_t before = sheet.str().size();

@@ -349,7 +349,8 @@ TEST(RibPlans, RibsWithoutPointsDrawNothing) {
     d->lipmark = 1;
     Sheet s;
     draw_rib_plans(*d, s);
-    place_rib_anchors(*d, s);
+    place_rib_anchors(*d);
+    draw_rib_anchor_marks(*d, s);
     draw_rib_marks(*d, s);
     EXPECT_TRUE(s.str().empty());
 }
