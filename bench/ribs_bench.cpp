@@ -70,7 +70,8 @@ void BM_rib_plans(benchmark::State& st) {
     for (auto _ : st) {
         Sheet s;
         draw_rib_plans(*d, s);
-        place_rib_anchors(*d, s);
+        place_rib_anchors(*d);
+        draw_rib_anchor_marks(*d, s);
         draw_rib_marks(*d, s);
         benchmark::DoNotOptimize(s.str().size());
     }
