@@ -69,6 +69,9 @@ constexpr int kMaxLines = 500;      // distinct lines
 constexpr int kMaxCalageSteps = 98; // steps of the calage variation (rows 1..99 of its tables)
 
 struct Design {
+    // First of all members: the middle-sized tables below take their storage from it.
+    TableArena table_arena;
+
     double pi = 3.141592653589793;
 
     // Header.
@@ -467,6 +470,9 @@ struct Design {
     // nhalfribs and before anything is written to them. The tables the readers fill by rib number
     // (a range of section 04, 21 or 29 may name ribs past the wing) keep every row.
     void fit_rows_to_wing();
+
+    // Last of all members: the tables are placed, their arena's pages are mapped.
+    TableArenaEnd table_arena_end{table_arena};
 };
 
 }  // namespace zcp

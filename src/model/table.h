@@ -1,8 +1,8 @@
 #pragma once
 // Fixed-capacity tables with fixed index ranges (rows from 0, points from 1, ...). Every access
 // checks its bounds and throws CapacityError naming the table and the index, so no stage can read
-// or write outside a table. Storage is column-major and calloc'ed: zero-filled without touching
-// pages, so the large point tables cost only the memory a run really uses.
+// or write outside a table. Storage is column-major and zero-filled; the large point tables come
+// from calloc, which leaves their pages untouched, so they cost only the memory a run really uses.
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -15,9 +15,40 @@ namespace zcp {
 
 [[noreturn]] void throw_table_index(const char* table, int dim, int index, int lo, int hi);
 
-// Zero-filled storage of n elements of `size` bytes for a table, and its release.
-void* table_storage(std::size_t n, std::size_t size);
-void free_table_storage(void* p, std::size_t n, std::size_t size);
+// Zero-filled storage of n elements of `size` bytes for a table, and its release. from_arena tells
+// whether the storage came from the arena being filled on this thread (see TableArena), which
+// then owns it.
+void* table_storage(std::size_t n, std::size_t size, bool& from_arena);
+void free_table_storage(void* p, std::size_t n, std::size_t size, bool from_arena);
+
+// The storage of the middle-sized tables (a page to 128 KiB) built on this thread between its
+// construction and done(), carved one after the other from one block of address space; done()
+// has the system map the part used with zeroed pages in a single call. The allocator would clear
+// each of them page by page (it cannot tell its heap's fresh memory from reused memory), which
+// was a tenth of a small wing's run; left to fault in one by one later, their pages would be
+// mapped while several cores wait on each other. Smaller and larger tables, and every table when
+// the block cannot be had or is full, come from calloc. The block goes back at destruction.
+class TableArena {
+public:
+    TableArena();
+    ~TableArena();
+    TableArena(const TableArena&) = delete;
+    TableArena& operator=(const TableArena&) = delete;
+    // Ends the filling: later tables come from calloc.
+    void done();
+    // Storage of `bytes` bytes from the block, or nullptr when it is not one of its tables.
+    void* take(std::size_t bytes);
+
+private:
+    char* base_ = nullptr;
+    std::size_t used_ = 0;
+    bool open_ = false;
+};
+
+// The last member of a structure whose first member is a TableArena: ends its filling.
+struct TableArenaEnd {
+    explicit TableArenaEnd(TableArena& a) { a.done(); }
+};
 
 template <class T, int Rank>
 class Table {
@@ -33,9 +64,9 @@ public:
             n *= static_cast<std::size_t>(ext_[k]);
         }
         size_ = n;
-        data_ = static_cast<T*>(table_storage(n, sizeof(T)));
+        data_ = static_cast<T*>(table_storage(n, sizeof(T), from_arena_));
     }
-    ~Table() { free_table_storage(data_, size_, sizeof(T)); }
+    ~Table() { free_table_storage(data_, size_, sizeof(T), from_arena_); }
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
@@ -99,6 +130,7 @@ private:
     int ext_[Rank];
     std::size_t size_ = 0;  // elements of the storage as allocated, before any narrowing
     T* data_ = nullptr;
+    bool from_arena_ = false;
 };
 
 template <class T> using Table1 = Table<T, 1>;
