@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "format/record.h"
+#include "lines/lines.h"
 
 namespace zcp {
 
@@ -165,16 +166,13 @@ void read_marks(FreeReader& r, Design& d) {
 // drawn at the tangent of a trim angle held at 90 degrees, ran 10^20 cm off the sheet). The sine
 // is taken as the trim estimate takes it, so that it lies strictly within -1..1 there.
 void check_wing_hangs(const FreeReader& r, int line, const Design& d) {
-    const double c1 = d.rib(1, chord);
-    const double calagex = c1 * d.calageperc / 100.0;
-    const double totheight = d.riserlen + d.lineheight;
-    const double cpx = c1 * d.cpperc / 100.0;
-    const double sine = (cpx - calagex) / totheight;
-    if (totheight > 0.0 && std::fabs(sine) < 1.0) return;
+    const TrimGeometry t = trim_geometry(d);
+    if (t.totheight > 0.0 && std::fabs(t.sine) < 1.0) return;
     r.fail(line, "section 08: the centre of pressure at " + shortest_text(d.cpperc) + " % and the karabiner at " +
-                     shortest_text(d.calageperc) + " % of rib 1's chord (" + two_decimals(c1) + " cm) lie " +
-                     two_decimals(std::fabs(cpx - calagex)) + " cm apart, not less than the risers length + line height (" +
-                     two_decimals(totheight) + " cm): the wing cannot hang from the karabiner");
+                     shortest_text(d.calageperc) + " % of rib 1's chord (" + two_decimals(d.rib(1, chord)) +
+                     " cm) lie " + two_decimals(std::fabs(t.cpx - t.calagex)) +
+                     " cm apart, not less than the risers length + line height (" + two_decimals(t.totheight) +
+                     " cm): the wing cannot hang from the karabiner");
 }
 
 // Section 08: each value on its own line, a free line between consecutive values.

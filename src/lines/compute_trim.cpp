@@ -12,12 +12,22 @@ namespace zcp {
 // within -1..1 (the centre of pressure as far from the hanging point as the height, or farther);
 // for values set otherwise a sine beyond +-1 is held at +-1, and 0 / 0 (no height, no distance)
 // gives 0, so the figure and the report get a trim angle instead of NaN.
-void compute_trim(Design& d) {
+TrimGeometry trim_geometry(const Design& d) {
     const double c1 = d.rib(1, chord);
-    d.calagex = c1 * d.calageperc / 100.0;
-    d.totheight = d.riserlen + d.lineheight;
-    d.cpx = c1 * d.cpperc / 100.0;
-    double sine = (d.cpx - d.calagex) / d.totheight;
+    TrimGeometry t{};
+    t.calagex = c1 * d.calageperc / 100.0;
+    t.cpx = c1 * d.cpperc / 100.0;
+    t.totheight = d.riserlen + d.lineheight;
+    t.sine = (t.cpx - t.calagex) / t.totheight;
+    return t;
+}
+
+void compute_trim(Design& d) {
+    const TrimGeometry t = trim_geometry(d);
+    d.calagex = t.calagex;
+    d.totheight = t.totheight;
+    d.cpx = t.cpx;
+    double sine = t.sine;
     if (std::isnan(sine)) sine = 0.0;
     if (sine > 1.0) sine = 1.0;
     if (sine < -1.0) sine = -1.0;

@@ -27,6 +27,15 @@ inline int line_anchors(const Design& d, int h) { return std::min(trunc_int(d.ri
 
 // ---------------------------------------------------------------- trim
 
+// The hanging point calagex and the centre of pressure cpx along rib 1's chord from its leading
+// edge, the wing's height totheight above the karabiner (cm), and the trim angle's sine
+// (cpx - calagex) / totheight (NaN for 0 / 0), from section 08 and rib 1: what the reader checks
+// and what compute_trim takes the trim angle from.
+struct TrimGeometry {
+    double calagex, cpx, totheight, sine;
+};
+TrimGeometry trim_geometry(const Design& d);
+
 // The trim values of section 08 and rib 1: calagex, totheight, cpx, trim_angle, glideangle, aoa and
 // the karabiner point karax, karay, karaz. When the centre of pressure lies farther from the hanging
 // point than the wing's height above the karabiner (which the reader refuses), the trim angle is

@@ -102,11 +102,6 @@ public:
     int lo(int dim) const { return lo_[dim]; }
     int hi(int dim) const { return lo_[dim] + ext_[dim] - 1; }
     const char* name() const { return name_; }
-    void clear() {
-        std::size_t n = 1;
-        for (int k = 0; k < Rank; ++k) n *= static_cast<std::size_t>(ext_[k]);
-        std::memset(static_cast<void*>(data_), 0, n * sizeof(T));
-    }
 
 private:
     template <class... I>
