@@ -7,6 +7,7 @@
 #include "app/stages.h"
 #include "dxf/dxf.h"
 #include "dxf/in_order.h"
+#include "finish/finish.h"
 #include "format/record.h"
 #include "input/geometry.h"
 #include "model/errors.h"
@@ -77,9 +78,16 @@ void check_stream(std::ostream& s, const char* name) {
 // internal ribs write their own tables and the two diagonal-arc columns of the rib table, which
 // none of those stages reads or writes, and read nothing those stages write (the rib points, the
 // anchors, the mark settings and section 12 are set before them). On several CPUs the internal
-// ribs are built beside those stages, into records of their own that then follow theirs in the
-// plan and in the 3D model: the same bytes, and the same error first, as the plain sequence.
-void draw_internal_ribs_beside(Design& d, Sheet& sheet, Model3d& model) {
+// ribs are built beside those stages, into sheet records of their own that then follow theirs in
+// the plan: the same bytes, and the same error first, as the plain sequence.
+//
+// Their 3D records come first in the model unless the lines put the anchor tabs of a
+// single-surface wing there before them. Without those, the internal ribs write straight into
+// the model, followed by the ribs of the model's body, which read only the rib points, the point
+// counts and settings read with the geometry; the model's writer then writes them while the plan's
+// writer writes the stages beside them. When one of those stages fails, the model is cut back to
+// what it held before, as the plain sequence would have left it.
+ModelRibsDrawn draw_internal_ribs_beside(Design& d, Sheet& sheet, Model3d& model) {
     auto before_internal_ribs = [&d, &sheet, &model] {
         draw_panel_plans(d, sheet);
         draw_rib_anchor_marks(d, sheet);
@@ -91,24 +99,41 @@ void draw_internal_ribs_beside(Design& d, Sheet& sheet, Model3d& model) {
         build_lines(d, sheet, model);
         draw_colour_marks(d, sheet);
     };
+    ModelRibsDrawn ribs;
     if (drawing_threads() <= 1) {
         before_internal_ribs();
         build_internal_ribs(d, sheet, model);
-        return;
+        return ribs;
     }
+    const bool straight_into_model = d.wingtype != "ss";
+    const std::size_t model_before = model.size();
     Sheet ribs_sheet;
     Model3d ribs_model;
-    std::exception_ptr failed;
-    run_beside(before_internal_ribs, [&] {
-        try {
-            build_internal_ribs(d, ribs_sheet, ribs_model);
-        } catch (...) {
-            failed = std::current_exception();
-        }
-    });
+    std::exception_ptr internal_ribs_failed;
+    try {
+        run_beside(before_internal_ribs, [&] {
+            try {
+                build_internal_ribs(d, ribs_sheet, straight_into_model ? model : ribs_model);
+            } catch (...) {
+                internal_ribs_failed = std::current_exception();
+                return;
+            }
+            if (!straight_into_model) return;
+            ribs.drawn = true;
+            try {
+                write_model3d_ribs(d, model);
+            } catch (...) {
+                ribs.error = std::current_exception();
+            }
+        });
+    } catch (...) {
+        if (straight_into_model) model.cut_back_to(model_before);
+        throw;
+    }
     sheet.append(ribs_sheet);
     model.append(ribs_model);
-    if (failed) std::rethrow_exception(failed);
+    if (internal_ribs_failed) std::rethrow_exception(internal_ribs_failed);
+    return ribs;
 }
 
 }  // namespace
@@ -153,9 +178,9 @@ void run(std::ostream& console) {
     // The anchor points are placed before the panel plans, which neither read nor write them,
     // so that the internal ribs that hang from them can be built beside the panel plans.
     place_rib_anchors(*d);
-    draw_internal_ribs_beside(*d, sheet, model);
+    const ModelRibsDrawn model_ribs = draw_internal_ribs_beside(*d, sheet, model);
     write_report(*d, sheet, report, lines);
-    finish_drawings(*d, sheet, model);
+    finish_drawings(*d, sheet, model, model_ribs);
 
     sheet.close();
     model.close();

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "dxf/usable_cpus.h"
 #include "model/errors.h"
 
@@ -60,6 +62,7 @@ void DxfStream::start() {
 }
 
 void DxfStream::emit(OutputBlock&& b) {
+    handed_on_ += b.size();
     if (!to_file_) {
         kept_.push_back(std::move(b));
         return;
@@ -119,6 +122,7 @@ void DxfStream::append(DxfStream& item) {
         if (last > 0) std::memcpy(pos_, item.cur_.data(), last);
         pos_ += last;
         item.kept_.clear();
+        item.handed_on_ = 0;
         item.pos_ = item.cur_.data();  // the item goes on in its block, emptied
         return;
     }
@@ -127,6 +131,7 @@ void DxfStream::append(DxfStream& item) {
     finish_block();
     for (OutputBlock& b : item.kept_) emit(std::move(b));
     item.kept_.clear();
+    item.handed_on_ = 0;
     cur_ = std::move(item.cur_);
     pos_ = item.pos_;
     end_ = item.end_;
@@ -143,6 +148,7 @@ std::string DxfStream::str() const {
 void DxfStream::write_blocks() {
     std::FILE* f = open_for_blocks(path_);
     std::unique_lock<std::mutex> lock(mu_);
+    file_ = f;
     if (!f) failed_ = true;
     emptied_ = true;
     for (;;) {
@@ -160,10 +166,39 @@ void DxfStream::write_blocks() {
         busy_ = false;
         cv_.notify_all();
     }
+    file_ = nullptr;
     lock.unlock();
     const bool closed = !f || std::fclose(f) == 0;
     lock.lock();
     if (!closed) failed_ = true;
+}
+
+void DxfStream::cut_back_to(std::size_t n) {
+    if (n >= size()) return;
+    if (n >= handed_on_) {  // all in the current block
+        pos_ = cur_.data() + (n - handed_on_);
+        return;
+    }
+    if (cur_.data()) pos_ = cur_.data();
+    if (!to_file_) {
+        while (!kept_.empty() && handed_on_ - kept_.back().size() >= n) {
+            handed_on_ -= kept_.back().size();
+            kept_.pop_back();
+        }
+        if (!kept_.empty()) kept_.back().set_size(kept_.back().size() - (handed_on_ - n));
+        handed_on_ = n;
+        return;
+    }
+    std::unique_lock<std::mutex> lock(mu_, std::defer_lock);
+    if (writing_ == Writing::writer_thread) {
+        lock.lock();
+        cv_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    }
+    if (failed_ || !file_) return;
+    if (std::fflush(file_) != 0 || ftruncate(fileno(file_), static_cast<off_t>(n)) != 0 ||
+        std::fseek(file_, static_cast<long>(n), SEEK_SET) != 0)
+        failed_ = true;
+    handed_on_ = n;
 }
 
 void DxfStream::wait_idle(std::unique_lock<std::mutex>& lock) {

@@ -62,6 +62,13 @@ public:
     void close();
     // Text written so far (in-memory streams).
     std::string str() const;
+    // The number of bytes written to the stream so far.
+    std::size_t size() const { return handed_on_ + (cur_.data() ? static_cast<std::size_t>(pos_ - cur_.data()) : 0); }
+    // Drops every record after the first n bytes (n no more than size()): those still in memory at
+    // once, and those already handed to the file by cutting the file back once they are written.
+    // For records drawn ahead that the run then must not have written: an error before them
+    // leaves the file as the plain sequence would. Leaves a stream whose writes failed as it is.
+    void cut_back_to(std::size_t n);
     const std::string& path() const { return path_; }
 
 private:
@@ -86,8 +93,9 @@ private:
     void write_blocks();
     void stop_writer();
 
-    // The current block and the free part of it.
+    // The current block and the free part of it, and the bytes of the blocks before it.
     OutputBlock cur_;
+    std::size_t handed_on_ = 0;
     char* pos_ = nullptr;
     char* end_ = nullptr;
     // In-memory streams: the filled blocks, in order.
@@ -96,7 +104,7 @@ private:
     bool to_file_ = false;
     Writing writing_ = Writing::in_line;
     std::string path_;
-    // In-line writes.
+    // The open file: the in-line writes', or the writer thread's (set by it under mu_).
     std::FILE* file_ = nullptr;
     bool started_ = false;
     bool failed_ = false;  // the file could not be opened, written or closed (under mu_ with a writer)

@@ -181,15 +181,29 @@ void draw_section_curves(const Wire& w, int i) {
 
 }  // namespace
 
-void write_model3d_body(const Design& d, Model3d& model) {
+void write_model3d_ribs(const Design& d, Model3d& model) {
     const Wire w{d, model};
-    // The ribs and the section curves, the bulk of the model, are drawn rib by rib on several cores.
+    // The ribs, half of the model, are drawn rib by rib on several cores.
     draw_in_order(model, 1, d.nhalfribs, [&d](int i, Model3d& m) { draw_rib(Wire{d, m}, i); });
     draw_trailing_edge(w);
     draw_inlet_edges(w);
+}
+
+void write_model3d_lines(const Design& d, Model3d& model) {
+    const Wire w{d, model};
     draw_lines(w);
     draw_type1_strips(w);
+}
+
+void write_model3d_section_curves(const Design& d, Model3d& model) {
+    // The other half of the model, drawn rib by rib on several cores.
     draw_in_order(model, 1, d.nhalfribs, [&d](int i, Model3d& m) { draw_section_curves(Wire{d, m}, i); });
+}
+
+void write_model3d_body(const Design& d, Model3d& model) {
+    write_model3d_ribs(d, model);
+    write_model3d_lines(d, model);
+    write_model3d_section_curves(d, model);
 }
 
 }  // namespace zcp

@@ -132,6 +132,43 @@ TEST_P(PlanStreamFile, FailedWriteEndsTheRunNamingTheFile) {
     }
 }
 
+// Records drawn ahead and then dropped: a cut inside the current block and one across blocks
+// already handed to the file (or kept, in memory) leave the stream as if only what came before the
+// cut had been written, and the stream goes on after it.
+TEST_P(PlanStreamFile, CutBackDropsTheRecordsAfterTheMark) {
+    ScratchDir t;
+    for (const int records_after : {3, 30000}) {  // within the block; about 2 MB, many blocks
+        const fs::path p = t.dir / "model.dxf";
+        std::ofstream(p) << std::string(1 << 20, 'o');  // an earlier run's model
+        Model3d memory;
+        std::string expected;
+        {
+            Model3d m(p.string(), GetParam());
+            m.start();
+            for (int i = 0; i < 500; ++i) {
+                m.append(record(i));
+                memory.append(record(i));
+                expected += record(i);
+            }
+            const std::size_t mark = m.size();
+            ASSERT_EQ(mark, expected.size());
+            for (int i = 0; i < records_after; ++i) {
+                m.append(record(i + 7));
+                memory.append(record(i + 7));
+            }
+            ASSERT_EQ(m.size(), memory.size());
+            m.cut_back_to(mark);
+            memory.cut_back_to(mark);
+            EXPECT_EQ(m.size(), mark);
+            EXPECT_EQ(memory.str(), expected) << records_after << " records after the mark";
+            m.append("0\nEOF\n");
+            expected += "0\nEOF\n";
+            m.close();
+        }
+        EXPECT_EQ(slurp(p), expected) << records_after << " records after the mark";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Writing, PlanStreamFile,
                          testing::Values(DxfStream::Writing::in_line, DxfStream::Writing::writer_thread),
                          [](const testing::TestParamInfo<DxfStream::Writing>& i) {
