@@ -16,4 +16,12 @@ void map_memory(void* first, void* last) {
         __atomic_fetch_or(reinterpret_cast<unsigned char*>(a), static_cast<unsigned char>(0), __ATOMIC_RELAXED);
 }
 
+void map_spans(const std::vector<PointSpan>& spans) {
+    if (drawing_threads() <= 1) return;  // one core: its loop maps each page as it first writes it
+    compute_in_parallel(0, static_cast<int>(spans.size()) - 1, [&spans](int k) {
+        const PointSpan& s = spans[static_cast<std::size_t>(k)];
+        if (s.first) map_memory(s.first, s.last);
+    });
+}
+
 }  // namespace zcp

@@ -1,6 +1,7 @@
 #pragma once
 // Rows of the design's tables computed on several cores in blocks of neighbouring rows.
 #include <algorithm>
+#include <vector>
 
 #include "dxf/in_order.h"
 #include "model/table.h"
@@ -45,5 +46,32 @@ void map_points(Table<T, 3>& t, int jfirst, int jlast, int layer) {
     jlast = std::min(jlast, t.hi(1));
     if (jfirst <= jlast) map_memory(&t(t.lo(0), jfirst, layer), &t(t.hi(0), jlast, layer));
 }
+
+// The memory of points jfirst..jlast, all rows, of a table of points or of one layer of a
+// three-index table, to be mapped by map_spans.
+struct PointSpan {
+    void* first = nullptr;
+    void* last = nullptr;
+};
+
+template <class T>
+PointSpan point_span(Table<T, 2>& t, int jfirst, int jlast) {
+    jfirst = std::max(jfirst, t.lo(1));
+    jlast = std::min(jlast, t.hi(1));
+    if (jfirst > jlast) return {};
+    return {&t(t.lo(0), jfirst), &t(t.hi(0), jlast)};
+}
+
+template <class T>
+PointSpan point_span(Table<T, 3>& t, int jfirst, int jlast, int layer) {
+    jfirst = std::max(jfirst, t.lo(1));
+    jlast = std::min(jlast, t.hi(1));
+    if (jfirst > jlast) return {};
+    return {&t(t.lo(0), jfirst, layer), &t(t.hi(0), jlast, layer)};
+}
+
+// Maps the spans one per core, before rows computed several at a time first write them; nothing
+// with one CPU.
+void map_spans(const std::vector<PointSpan>& spans);
 
 }  // namespace zcp

@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <vector>
+
 #include "dxf/in_order.h"
 #include "geom/geom.h"
 #include "model/columns.h"
 #include "panels/panel_plans.h"
+#include "panels/rows_in_parallel.h"
 
 namespace zcp {
 
@@ -18,6 +22,15 @@ namespace zcp {
 // i - 1), so the rows of a step are computed several at a time.
 void shape_cells(Design& d) {
     const int m = d.nhalfribs;
+    // The layers the steps write, mapped first: the rows of a point share its pages.
+    int last_point = 0;
+    for (int i = 0; i <= m; ++i) last_point = std::max(last_point, d.airpts(i, 1));
+    std::vector<PointSpan> spans{point_span(d.bulge_heights, 1, last_point)};
+    for (const int layer : {skin3d, midcell3d, normalpts, bulge3d, midcellloc, bulgeloc})
+        for (Table3<double>* t : {&d.u, &d.v, &d.w}) spans.push_back(point_span(*t, 1, last_point, layer));
+    for (const int layer : {devseaml, devseamr})
+        for (Table3<double>* t : {&d.u, &d.v}) spans.push_back(point_span(*t, 1, last_point, layer));
+    map_spans(spans);
     compute_in_parallel(0, m, [&d](int i) {
         for (int j = 1; j <= d.airpts(i, 1); ++j) {
             d.u(i, j, skin3d) = d.x(i, j);

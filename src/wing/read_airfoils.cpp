@@ -7,6 +7,7 @@
 #include "dxf/in_order.h"
 #include "input/freereader.h"
 #include "model/errors.h"
+#include "panels/rows_in_parallel.h"
 #include "wing/wing.h"
 
 namespace zcp {
@@ -185,6 +186,9 @@ void read_airfoil_files(Design& d) {
             throw InputError(std::string(e.what()) + " (airfoil file of rib " + std::to_string(a.first_rib) + ")");
         }
     });
+    int most_points = 0;
+    for (const NamedAirfoil& a : files) most_points = std::max(most_points, a.file.counts[0]);
+    map_spans({point_span(d.u, 1, most_points, airfoilfile), point_span(d.v, 1, most_points, airfoilfile)});
     compute_in_parallel(1, d.nhalfribs, [&](int i) {
         const int f = file_of[static_cast<std::size_t>(i)];
         if (f >= 0) store_airfoil(files[static_cast<std::size_t>(f)].file, d, i);

@@ -3,6 +3,8 @@
 
 #include "app/stages.h"
 #include "dxf/in_order.h"
+#include "model/columns.h"
+#include "panels/rows_in_parallel.h"
 #include "wing/wing.h"
 
 namespace zcp {
@@ -17,6 +19,14 @@ namespace zcp {
 void build_rib_points(Design& d) {
     read_airfoil_files(d);
     replace_first_cut_points(d);
+    // The layers the chain writes, mapped first: the rows of a point share its pages.
+    int last_point = 0;
+    for (int i = 1; i <= d.nhalfribs; ++i) last_point = std::max(last_point, d.airpts(i, 1));
+    std::vector<PointSpan> spans{point_span(d.x, 1, last_point), point_span(d.y, 1, last_point),
+                                 point_span(d.z, 1, last_point), point_span(d.w, 1, last_point, rollrot)};
+    for (const int layer : {airfoilpct, ribcontour, washinrot, rollrot})
+        for (Table3<double>* t : {&d.u, &d.v}) spans.push_back(point_span(*t, 1, last_point, layer));
+    map_spans(spans);
     std::vector<char> origin(static_cast<std::size_t>(std::max(d.nhalfribs, 0) + 1), 0);
     compute_in_parallel(1, d.nhalfribs,
                         [&d, &origin](int i) { origin[static_cast<std::size_t>(i)] = rib_point_chain(d, i); });
