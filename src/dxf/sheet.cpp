@@ -4,6 +4,8 @@
 #include <cstring>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dxf/usable_cpus.h"
@@ -17,6 +19,38 @@ namespace {
 std::FILE* open_for_blocks(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f) std::setvbuf(f, nullptr, _IONBF, 0);
+    return f;
+}
+
+// Opens a new, empty file under the name of a large file of an earlier run without emptying the
+// old one first, which frees its pages one by one (tens of milliseconds for a large plan, before
+// the first block could be written). The old file loses its name to the new one and stays open
+// as `old`, so that its pages are freed when it is closed, beside the writing of the new one. Only
+// for a plain file of the run's user with no other name; anything else, or a folder that does not
+// allow it, is emptied in place as before (old is then -1). The new file has the old one's
+// permissions.
+std::FILE* open_replacing(const std::string& path, int& old) {
+    old = -1;
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != geteuid() ||
+        st.st_size < (off_t(1) << 20))
+        return open_for_blocks(path);
+    const int kept = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (kept < 0) return open_for_blocks(path);
+    if (unlink(path.c_str()) != 0) {
+        close(kept);
+        return open_for_blocks(path);
+    }
+    old = kept;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+    if (fd < 0) return open_for_blocks(path);
+    fchmod(fd, st.st_mode & 07777);  // the mode as it was, whatever the umask
+    std::FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        close(fd);
+        return nullptr;
+    }
+    std::setvbuf(f, nullptr, _IONBF, 0);
     return f;
 }
 
@@ -146,7 +180,17 @@ std::string DxfStream::str() const {
 }
 
 void DxfStream::write_blocks() {
-    std::FILE* f = open_for_blocks(path_);
+    int old = -1;
+    std::FILE* f = open_replacing(path_, old);
+    // The old file's pages are freed on a thread of their own while the blocks are written.
+    std::thread emptier;
+    if (old >= 0) {
+        try {
+            emptier = std::thread([old] { ::close(old); });
+        } catch (const std::system_error&) {
+            ::close(old);
+        }
+    }
     std::unique_lock<std::mutex> lock(mu_);
     file_ = f;
     if (!f) failed_ = true;
@@ -169,6 +213,7 @@ void DxfStream::write_blocks() {
     file_ = nullptr;
     lock.unlock();
     const bool closed = !f || std::fclose(f) == 0;
+    if (emptier.joinable()) emptier.join();
     lock.lock();
     if (!closed) failed_ = true;
 }

@@ -169,6 +169,41 @@ TEST_P(PlanStreamFile, CutBackDropsTheRecordsAfterTheMark) {
     }
 }
 
+// A large plan of an earlier run is replaced by the new one whatever its kind: a plain file keeps
+// its permissions, a file with a second name and a symbolic link are written through, so that the
+// other name and the link's target hold the new plan too and the link stays a link.
+TEST_P(PlanStreamFile, AnEarlierPlanIsReplacedKeepingItsModeAndItsOtherNames) {
+    ScratchDir t;
+    enum Kind { plain, second_name, symlink };
+    for (const Kind kind : {plain, second_name, symlink}) {
+        SCOPED_TRACE(kind);
+        const fs::path p = t.dir / "plan.dxf", other = t.dir / "other.dxf";
+        fs::remove(p);
+        fs::remove(other);
+        const fs::path real = kind == symlink ? other : p;
+        std::ofstream(real) << std::string(3 << 20, 'o');
+        fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        if (kind == second_name) fs::create_hard_link(p, other);
+        if (kind == symlink) fs::create_symlink(other, p);
+        std::string expected;
+        {
+            Sheet s(p.string(), GetParam());
+            for (int i = 0; i < 20000; ++i) {
+                s.append(record(i));
+                expected += record(i);
+            }
+            s.close();
+        }
+        EXPECT_EQ(slurp(p), expected);
+        if (kind != plain) {
+            EXPECT_EQ(slurp(other), expected);
+        }
+        EXPECT_EQ(fs::is_symlink(p), kind == symlink);
+        EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Writing, PlanStreamFile,
                          testing::Values(DxfStream::Writing::in_line, DxfStream::Writing::writer_thread),
                          [](const testing::TestParamInfo<DxfStream::Writing>& i) {
