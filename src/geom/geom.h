@@ -154,6 +154,22 @@ void to_cell_frame(int jrib, const double (&orig)[3], const double (&e1)[3], con
                    const double (&e3)[3], Table3<double>& u, Table3<double>& v, Table3<double>& w,
                    const Table2<int>& airpts);
 
+// Bulge height h of the cloth at one contour point: the height over the chord d (the 3D rib
+// distance) of the circular arc of length len (the developed width), from the first of 301 candidate
+// centre distances whose arc spans the chord; 0 when len and d differ by 0.01 or less. The candidates
+// cover the arcs up to about 1.235 times as long as their chord; beyond, none passes or the one that
+// passes gives the arc's height with the wrong sign, and the height is solved directly. Returns
+// false (h not set) when the cloth is not wider than the chord by more than 0.01 and no candidate
+// passes. The first candidate is predicted from the arc's exact centre and confirmed by testing it
+// and its neighbour.
+bool bulge_height(double d, double len, double& h);
+
+namespace detail {
+// The same bulge height with the first candidate found by searching the candidates alone
+// (halving their range, or trying each in turn where len and d nearly agree).
+bool bulge_height_by_search(double d, double len, double& h);
+}  // namespace detail
+
 // Cell between ribs jrib-1 and jrib (jrib >= 1): from skin3d rows jrib-1, jrib and devseaml/devseamr
 // row jrib-1, writes row jrib of midcell3d, normalpts, bulge3d, midcellloc, bulgeloc and the bulge
 // heights bulge_heights(jrib, j). rib and the six shaping-group tables are received and not read. A rib
