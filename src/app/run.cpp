@@ -86,7 +86,8 @@ void check_stream(std::ostream& s, const char* name) {
 // the model, followed by the ribs of the model's body, which read only the rib points, the point
 // counts and settings read with the geometry; the model's writer then writes them while the plan's
 // writer writes the stages beside them. When one of those stages fails, the model is cut back to
-// what it held before, as the plain sequence would have left it.
+// what it held before, as the plain sequence would have left it (and to its internal ribs when
+// the report, which the plain sequence writes before the model's body, fails).
 ModelRibsDrawn draw_internal_ribs_beside(Design& d, Sheet& sheet, Model3d& model) {
     auto before_internal_ribs = [&d, &sheet, &model] {
         draw_panel_plans(d, sheet);
@@ -120,6 +121,7 @@ ModelRibsDrawn draw_internal_ribs_beside(Design& d, Sheet& sheet, Model3d& model
             }
             if (!straight_into_model) return;
             ribs.drawn = true;
+            ribs.model_before = model.size();
             try {
                 write_model3d_ribs(d, model);
             } catch (...) {
@@ -179,7 +181,13 @@ void run(std::ostream& console) {
     // so that the internal ribs that hang from them can be built beside the panel plans.
     place_rib_anchors(*d);
     const ModelRibsDrawn model_ribs = draw_internal_ribs_beside(*d, sheet, model);
-    write_report(*d, sheet, report, lines);
+    try {
+        write_report(*d, sheet, report, lines);
+    } catch (...) {
+        // The model's ribs follow the report in the plain sequence.
+        if (model_ribs.drawn) model.cut_back_to(model_ribs.model_before);
+        throw;
+    }
     finish_drawings(*d, sheet, model, model_ribs);
 
     sheet.close();

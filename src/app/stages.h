@@ -1,6 +1,7 @@
 #pragma once
 // The stages of one run, in the order the run driver calls them. Each reads and writes the design
 // model in place and draws into the writers it takes.
+#include <cstddef>
 #include <exception>
 #include <ostream>
 
@@ -49,6 +50,7 @@ void write_report(Design& d, Sheet& sheet, std::ostream& report, std::ostream& l
 struct ModelRibsDrawn {
     bool drawn = false;
     std::exception_ptr error;
+    std::size_t model_before = 0;  // the model's size before them
 };
 // Body and end of the 3D model, then the texts of the plan sheet and its end. When the body's
 // ribs were drawn already, the body goes on after them, or their error is thrown where their
