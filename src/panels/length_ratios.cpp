@@ -36,14 +36,19 @@ void compute_length_ratios(Design& d) {
             d.rib(i, lenpanrint) = edge_length(u, v, i, seaml, lower_lip, last_point);
         }
         if (i <= m - 1) {
-            d.rib(i, left_rib_len_ext) = edge_length(u, v, i, ribcontour, 1, upper_lip);
-            d.rib(i, left_edge_len_ext) = edge_length(u, v, i, seaml, 1, upper_lip);
+            // Rib i's own contour and its right panel's left seam edge were measured just above
+            // when it has a left panel: the same sums again.
+            const bool measured = i >= 1;
+            d.rib(i, left_rib_len_ext) = measured ? d.rib(i, lenribext) : edge_length(u, v, i, ribcontour, 1, upper_lip);
+            d.rib(i, left_edge_len_ext) = measured ? d.rib(i, lenpanrext) : edge_length(u, v, i, seaml, 1, upper_lip);
             d.rib(i, right_rib_len_ext) = edge_length(u, v, i + 1, ribcontour, 1, upper_lip);
             d.rib(i, right_edge_len_ext) = edge_length(u, v, i, seamr, 1, upper_lip);
             d.rib(i, left_ratio_ext) = ratio(d.rib(i, left_edge_len_ext), d.rib(i, left_rib_len_ext));
             d.rib(i, right_ratio_ext) = ratio(d.rib(i, right_edge_len_ext), d.rib(i, right_rib_len_ext));
-            d.rib(i, left_rib_len_int) = edge_length(u, v, i, ribcontour, lower_lip, last_point);
-            d.rib(i, left_edge_len_int) = edge_length(u, v, i, seaml, lower_lip, last_point);
+            d.rib(i, left_rib_len_int) =
+                measured ? d.rib(i, lenribint) : edge_length(u, v, i, ribcontour, lower_lip, last_point);
+            d.rib(i, left_edge_len_int) =
+                measured ? d.rib(i, lenpanrint) : edge_length(u, v, i, seaml, lower_lip, last_point);
             d.rib(i, right_rib_len_int) = edge_length(u, v, i + 1, ribcontour, lower_lip, last_point);
             d.rib(i, right_edge_len_int) = edge_length(u, v, i, seamr, lower_lip, last_point);
             d.rib(i, left_ratio_int) = ratio(d.rib(i, left_edge_len_int), d.rib(i, left_rib_len_int));
