@@ -21,10 +21,23 @@ struct CellView {
     double x0, y0;
     double px(int j, int l) const { return x0 + d.v(i, j, l); }
     double py(int j, int l) const { return y0 - d.w(i, j, l); }
-    // Segment j..j+1 of the middle airfoil, then of the ballooned one.
-    void segment(int j) const {
-        line(s, px(j, midcellloc), py(j, midcellloc), px(j + 1, midcellloc), py(j + 1, midcellloc), 7);
-        line(s, px(j, bulgeloc), py(j, bulgeloc), px(j + 1, bulgeloc), py(j + 1, bulgeloc), 4);
+    // Segments jfirst..jlast (segment j joins points j and j + 1) of the middle airfoil, then of the
+    // ballooned one, segment by segment; each point is plotted once for the segments on both its
+    // sides.
+    void segments(int jfirst, int jlast) const {
+        if (jfirst > jlast) return;
+        double mx = px(jfirst, midcellloc), my = py(jfirst, midcellloc);
+        double bx = px(jfirst, bulgeloc), by = py(jfirst, bulgeloc);
+        for (int j = jfirst; j <= jlast; ++j) {
+            const double mx1 = px(j + 1, midcellloc), my1 = py(j + 1, midcellloc);
+            line(s, mx, my, mx1, my1, 7);
+            const double bx1 = px(j + 1, bulgeloc), by1 = py(j + 1, bulgeloc);
+            line(s, bx, by, bx1, by1, 4);
+            mx = mx1;
+            my = my1;
+            bx = bx1;
+            by = by1;
+        }
     }
     // The 4-unit tick at point b of the middle airfoil, across the direction of its points ja..jb;
     // when the two points are the same, across the nearest segment of the contour that has a length.
@@ -72,11 +85,10 @@ void draw_midcell(const Design& d, Sheet& s, int i, double x0, double y0) {
     if (!local) return;
 
     if (!ss) {
-        for (int j = 1; j <= last_point - 1; ++j) c.segment(j);
+        c.segments(1, last_point - 1);
     } else {
-        for (int j = 1; j <= upper_lip - 1; ++j) c.segment(j);
-        if (d.rib(i, venttype) == 1.0)
-            for (int j = std::max(upper_lip - 1, 1); j <= std::min(lower_lip, last_point) - 1; ++j) c.segment(j);
+        c.segments(1, upper_lip - 1);
+        if (d.rib(i, venttype) == 1.0) c.segments(std::max(upper_lip - 1, 1), std::min(lower_lip, last_point) - 1);
     }
 
     const int g = trunc_int(d.rib(i, shapegroup));
