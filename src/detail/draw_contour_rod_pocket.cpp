@@ -29,8 +29,10 @@ void draw_contour_rod_pocket(Sheet& s, const MarkTypes& mt, int jrib, const Tabl
         yw(k) = contour_rod_pts(jrib, 500 + k);
     }
     const double c = 6300 * sheetscale;
+    RodTurns turns;
+    contour_rod_turns(xw, yw, npts, turns);
     auto offset_lines = [&](double offset_mm, int colour, bool copy) {
-        offset_contour_rod(xw, yw, npts, offset_mm);
+        offset_contour_rod(xw, yw, npts, offset_mm, turns);
         for (int k = 1; k <= npts - 1; ++k) {
             const double xa = xw(500 + k), ya = yw(500 + k), xb = xw(501 + k), yb = yw(501 + k);
             line(s, x0 + xa, y0 - ya, x0 + xb, y0 - yb, colour);

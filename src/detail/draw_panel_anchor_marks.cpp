@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "detail/panel_details.h"
 #include "dxf/dxf.h"
@@ -24,17 +25,28 @@ void edge_anchors(Sheet& s, const MarkTypes& mt, int i, int ipiece, int npts, in
     const double step = mt.table_size(mkanchor), inset = mt.table_extra(mkanchor);
     const double pitch = f32(((rib_allow_mm - 20.0 * inset_cm) * 0.5) / 10.0);
 
+    if (na < 1 || npts < 2) return;
+    // Each segment's length and the running length at its start, walking from point npts: the
+    // same sums, in the same order, as walking the edge again for each anchor.
+    std::vector<double> seglen(static_cast<std::size_t>(npts) + 1), runstart(seglen.size());
+    double walked = s0;
+    for (int k = npts; k >= 2; --k) {
+        const double xk = piece_u(i, k, layer), yk = piece_v(i, k, layer);
+        const double xp = piece_u(i, k - 1, layer), yp = piece_v(i, k - 1, layer);
+        seglen[k] = std::sqrt((xk - xp) * (xk - xp) + (yk - yp) * (yk - yp));
+        runstart[k] = walked;
+        walked = walked + seglen[k];
+    }
     for (int ka = 1; ka <= na; ++ka) {
         const double a = rib(r, anchsi1 + ka - 1);
-        double run = s0;
         for (int k = npts; k >= 2; --k) {
-            const double xk = piece_u(i, k, layer), yk = piece_v(i, k, layer);
-            const double xp = piece_u(i, k - 1, layer), yp = piece_v(i, k - 1, layer);
-            const double len = std::sqrt((xk - xp) * (xk - xp) + (yk - yp) * (yk - yp));
-            const double start = run;
-            run = run + len;
+            const double len = seglen[k];
+            const double start = runstart[k];
+            const double run = start + len;
             // A segment of zero length has no direction: its neighbours mark an anchor there.
             if (!(start <= a && a <= run) || len == 0.0) continue;
+            const double xk = piece_u(i, k, layer), yk = piece_v(i, k, layer);
+            const double xp = piece_u(i, k - 1, layer), yp = piece_v(i, k - 1, layer);
 
             last.set = true;
             last.remain = a - start;

@@ -35,12 +35,21 @@ double edge_marks(Sheet& s, const MarkTypes& mt, int i, int surface, int npts, i
         runstart[n] = run;
         run = run + seglen[n];
     }
+    // With a pitch of no sign the targets never go back: a segment that ends before one target
+    // ends before every later one, and segments only start later along the edge, so each target
+    // looks from the first segment that reaches it and stops at the first that starts past it.
+    const bool forward = markpitch >= 0.0;
+    int nfirst = 1;
     for (int m = 1; m <= 60; ++m) {
         const double t = m == 1 ? s0 : static_cast<double>(m - 1) * markpitch + s0;
-        for (int n = 1; n <= nseg; ++n) {
+        if (!(t <= elen)) continue;
+        if (!forward) nfirst = 1;
+        while (nfirst <= nseg && !(runstart[nfirst] + seglen[nfirst] >= t)) ++nfirst;
+        for (int n = nfirst; n <= nseg; ++n) {
             const double seg = seglen[n];
             const double prev = runstart[n];
-            if (!(prev + seg >= t && t >= prev && t <= elen)) continue;
+            if (!(t >= prev)) break;
+            if (!(prev + seg >= t)) continue;
             mlast = t;
             // The target has landed; a segment of zero length draws no mark of its own (its
             // neighbours mark that point).

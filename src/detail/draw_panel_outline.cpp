@@ -13,6 +13,11 @@ struct Piece {
     const Table3<double>& piece_v;
     double x0, y0;
 
+    // Point k of layer l, plotted from the origin.
+    void at(int k, int l, double& x, double& y) const {
+        x = x0 + piece_u(i, k, l);
+        y = y0 - piece_v(i, k, l);
+    }
     // Segment from point ka of layer la to point kb of layer lb, plotted from the origin.
     void seg(int ka, int la, int kb, int lb, int icolor) const {
         line(s, x0 + piece_u(i, ka, la), y0 - piece_v(i, ka, la), x0 + piece_u(i, kb, lb), y0 - piece_v(i, kb, lb),
@@ -47,13 +52,21 @@ void draw_panel_outline(Sheet& s, int ipanel, const Table3<double>& piece_u, con
     const bool closen = m == 3 || m == 4;
     const int k = npts;
 
+    // The edges point by point, each point plotted once for the segments on both its sides.
+    const int layers[4] = {seaml, seamr, cutl, cutr};
+    const int colours[4] = {1, 1, 3, 3};
+    const int lfirst = seams ? 0 : 2;
+    double ax[4] = {}, ay[4] = {};
+    if (npts >= 2)
+        for (int l = lfirst; l < 4; ++l) p.at(1, layers[l], ax[l], ay[l]);
     for (int j = 1; j <= npts - 1; ++j) {
-        if (seams) {
-            p.seg(j, seaml, j + 1, seaml, 1);
-            p.seg(j, seamr, j + 1, seamr, 1);
+        for (int l = lfirst; l < 4; ++l) {
+            double bx, by;
+            p.at(j + 1, layers[l], bx, by);
+            line(s, ax[l], ay[l], bx, by, colours[l]);
+            ax[l] = bx;
+            ay[l] = by;
         }
-        p.seg(j, cutl, j + 1, cutl, 3);
-        p.seg(j, cutr, j + 1, cutr, 3);
     }
     if (seams && closen) {
         p.seg(k, cutl, k, seaml, 3);

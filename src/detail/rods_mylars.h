@@ -15,6 +15,7 @@
 // shaped like piece_u/piece_v, layers seaml..cutr and the end-band layers filled by
 // end_band_points).
 #include <string>
+#include <vector>
 
 #include "dxf/sheet.h"
 #include "model/design.h"
@@ -41,6 +42,15 @@ void contour_rod_line(int jrib, const Table3<double>& u, const Table3<double>& v
 // xpl/ypl have entries 1..1000. A zero-length segment takes the direction of its nearest segment of
 // non-zero length; npts < 2 writes nothing.
 void offset_contour_rod(Table1<double>& xpl, Table1<double>& ypl, int npts, double offset_mm);
+
+// The sine and cosine of the direction each point of a type-1 rod polyline turns by (entries
+// 1..npts; empty when nothing is to be offset): the same for every offset of the polyline, taken
+// once by contour_rod_turns; the second offset_contour_rod offsets by them.
+struct RodTurns {
+    std::vector<double> sin_t, cos_t;
+};
+void contour_rod_turns(const Table1<double>& xpl, const Table1<double>& ypl, int npts, RodTurns& turns);
+void offset_contour_rod(Table1<double>& xpl, Table1<double>& ypl, int npts, double offset_mm, const RodTurns& turns);
 
 // Draws the type-1 rod of row jrib of contour_rod_pts (npts points) with its pocket: rod lines at
 // -w1 and -(w3 + w1) (colour 150, box 1-2), pocket lines at w2 - w1 and -(w3 + w1 + w4) and their

@@ -6,6 +6,15 @@
 
 namespace zcp {
 
+namespace {
+
+// The octagon's corner angles pass through this volatile on their way to the library's cosine
+// and sine, so that the compiler cannot fold them at build time, which may round the last bit
+// otherwise than the library does at run time.
+volatile double corner_angle_slot = 0.0;
+
+}  // namespace
+
 // Plotter mark at (xp, yp), in the style plotter_style of row mkpoints: 1 a cross inside an octagon
 // (ten LINE records through `line`), 2 a CIRCLE on layer "mcircles", any other style nothing. The
 // radius r = 0.1 plotter_size (0.1 in single precision, widened) is stored into mark_radius first,
@@ -24,10 +33,24 @@ void draw_plotter_mark(Sheet& s, const MarkTypes& mt, double xp, double yp, doub
         const float s0 = static_cast<float>(r * std::sin(0.0));
         double xa = xp + c0;
         double ya = yp - s0;
+        // The corners' cosines and sines are the same for every mark: taken once, at run time
+        // (see corner_angle_slot).
+        struct Corners {
+            double cos_t[9], sin_t[9];
+        };
+        static const Corners corners = [] {
+            Corners c{};
+            for (int k = 1; k <= 8; ++k) {
+                corner_angle_slot = static_cast<double>(static_cast<float>(2 * k)) * pi / 8.0;
+                const double theta = corner_angle_slot;
+                c.cos_t[k] = std::cos(theta);
+                c.sin_t[k] = std::sin(theta);
+            }
+            return c;
+        }();
         for (int k = 1; k <= 8; ++k) {
-            const double theta = static_cast<double>(static_cast<float>(2 * k)) * pi / 8.0;
-            const float ck = static_cast<float>(r * std::cos(theta));
-            const float sk = static_cast<float>(r * std::sin(theta));
+            const float ck = static_cast<float>(r * corners.cos_t[k]);
+            const float sk = static_cast<float>(r * corners.sin_t[k]);
             const double xb = xp + ck;
             const double yb = yp - sk;
             line(s, xa, ya, xb, yb, icolor);

@@ -34,11 +34,13 @@ void map_development_memory(Design& d) {
     });
 }
 
-// The inlet and the intrados of every cell: inlet_edges, then intrados_tension, done row by row
+// The inlet and the intrados of every cell: inlet_edges (its extrados edges stored first, all rows
+// at once), then intrados_tension, done row by row
 // (the intrados of a cell reads only its own row's inlet and restored strip) on several cores.
 void inlet_and_intrados(Design& d) {
     const int m = d.nhalfribs;
     begin_inlet_edges(d);
+    store_extrados_edges(d);
     compute_rows_in_parallel(0, m, [&](int i) {
         cell_inlet_edges(d, i);
         if (i <= m - 1) cell_intrados_tension(d, i);

@@ -12,6 +12,11 @@ namespace zcp {
 
 namespace {
 
+// The middle and the ballooned airfoil of a cell in its local frame (v, w), points 1..airpts(i, 1).
+struct LocalSections {
+    double mv[kMaxPoints + 1], mw[kMaxPoints + 1], bv[kMaxPoints + 1], bw[kMaxPoints + 1];
+};
+
 // The cells of box 1-8 drawn from the origin (x0, y0): a local point (v, w) of row i is plotted at
 // (x0 + v, y0 - w).
 struct CellView {
@@ -21,10 +26,13 @@ struct CellView {
     double x0, y0;
     double px(int j, int l) const { return x0 + d.v(i, j, l); }
     double py(int j, int l) const { return y0 - d.w(i, j, l); }
-    // Segment j..j+1 of the middle airfoil, then of the ballooned one.
-    void segment(int j) const {
-        line(s, px(j, midcellloc), py(j, midcellloc), px(j + 1, midcellloc), py(j + 1, midcellloc), 7);
-        line(s, px(j, bulgeloc), py(j, bulgeloc), px(j + 1, bulgeloc), py(j + 1, bulgeloc), 4);
+    // Segments jfirst..jlast (segment j joins points j and j + 1) of the middle airfoil, then of the
+    // ballooned one, segment by segment, from the points as read by local_sections.
+    void segments(const LocalSections& ls, int jfirst, int jlast) const {
+        for (int j = jfirst; j <= jlast; ++j) {
+            line(s, x0 + ls.mv[j], y0 - ls.mw[j], x0 + ls.mv[j + 1], y0 - ls.mw[j + 1], 7);
+            line(s, x0 + ls.bv[j], y0 - ls.bw[j], x0 + ls.bv[j + 1], y0 - ls.bw[j + 1], 4);
+        }
     }
     // The 4-unit tick at point b of the middle airfoil, across the direction of its points ja..jb;
     // when the two points are the same, across the nearest segment of the contour that has a length.
@@ -46,12 +54,19 @@ struct CellView {
 
 // Whether the local sections of cell i were built and hold finite values: a contour without a point
 // at the airfoil's origin has none, and one whose extrados points 1, middle and last lie on one line
-// (a flattened airfoil) has no cell plane to build them in.
-bool has_local_sections(const Design& d, int i) {
+// (a flattened airfoil) has no cell plane to build them in. The points are read into ls on the way,
+// for the drawing.
+bool local_sections(const Design& d, int i, LocalSections& ls) {
     if (d.airpts(i, 6) < 1) return false;
-    for (int j = 1; j <= d.airpts(i, 1); ++j)
-        for (int l : {midcellloc, bulgeloc})
-            if (!std::isfinite(d.v(i, j, l)) || !std::isfinite(d.w(i, j, l))) return false;
+    for (int j = 1; j <= d.airpts(i, 1); ++j) {
+        ls.mv[j] = d.v(i, j, midcellloc);
+        ls.mw[j] = d.w(i, j, midcellloc);
+        ls.bv[j] = d.v(i, j, bulgeloc);
+        ls.bw[j] = d.w(i, j, bulgeloc);
+        if (!std::isfinite(ls.mv[j]) || !std::isfinite(ls.mw[j]) || !std::isfinite(ls.bv[j]) ||
+            !std::isfinite(ls.bw[j]))
+            return false;
+    }
     return true;
 }
 
@@ -61,7 +76,8 @@ void draw_midcell(const Design& d, Sheet& s, int i, double x0, double y0) {
     const int last_point = d.airpts(i, 1), upper_lip = d.airpts(i, 2), lower_lip = d.airpts(i, 5);
     if (last_point < 2) return;
     const CellView c{s, d, i, x0, y0};
-    const bool local = has_local_sections(d, i);
+    LocalSections ls;
+    const bool local = local_sections(d, i, ls);
 
     if (local && upper_lip >= 2) c.tick(upper_lip, upper_lip - 1, upper_lip);
     if (local && lower_lip >= 2 && lower_lip + 1 <= last_point) c.tick(lower_lip, lower_lip - 1, lower_lip + 1);
@@ -72,11 +88,11 @@ void draw_midcell(const Design& d, Sheet& s, int i, double x0, double y0) {
     if (!local) return;
 
     if (!ss) {
-        for (int j = 1; j <= last_point - 1; ++j) c.segment(j);
+        c.segments(ls, 1, last_point - 1);
     } else {
-        for (int j = 1; j <= upper_lip - 1; ++j) c.segment(j);
+        c.segments(ls, 1, upper_lip - 1);
         if (d.rib(i, venttype) == 1.0)
-            for (int j = std::max(upper_lip - 1, 1); j <= std::min(lower_lip, last_point) - 1; ++j) c.segment(j);
+            c.segments(ls, std::max(upper_lip - 1, 1), std::min(lower_lip, last_point) - 1);
     }
 
     const int g = trunc_int(d.rib(i, shapegroup));

@@ -133,15 +133,21 @@ void begin_inlet_edges(Design& d) {
     d.sewcm = d.sewint / 10.0;
 }
 
-void cell_inlet_edges(Design& d, int i) {
-    if (i >= d.first_panel && i <= d.nhalfribs - 1 && rib_has_points(d, i)) {
-        for (int j = 1; j <= d.airpts(i, 2); ++j)
-            for (int k = seaml; k <= cutr; ++k) {
-                d.dev_extrados_u(i, j, k) = d.u(i, j, k);
-                d.dev_extrados_v(i, j, k) = d.v(i, j, k);
-            }
-        develop_inlet(d, i);
+// Points 1..upper_lip of layers seaml..cutr of each cell with points; a row's inlet changes none
+// of them (it puts the upper lip back), so they are stored before any row's inlet.
+void store_extrados_edges(Design& d) {
+    const int m = d.nhalfribs;
+    if (m - 1 < d.first_panel) return;
+    std::vector<int> from, count;
+    for (int i = d.first_panel; i <= m - 1; ++i) {
+        from.push_back(1);
+        count.push_back(rib_has_points(d, i) ? std::max(0, d.airpts(i, 2)) : 0);
     }
+    store_edges(d, d.first_panel, m - 1, from, count, d.dev_extrados_u, d.dev_extrados_v);
+}
+
+void cell_inlet_edges(Design& d, int i) {
+    if (i >= d.first_panel && i <= d.nhalfribs - 1 && rib_has_points(d, i)) develop_inlet(d, i);
     const int lower_lip = d.airpts(i, 5);
     if (lower_lip < 1 || !rib_has_points(d, i)) return;
     d.quad_l1x(i, lower_lip) = d.lower_lip_strip(i, 1);
@@ -159,6 +165,7 @@ void cell_inlet_edges(Design& d, int i) {
 // keeps are its own.
 void inlet_edges(Design& d) {
     begin_inlet_edges(d);
+    store_extrados_edges(d);
     compute_rows_in_parallel(0, d.nhalfribs, [&](int i) { cell_inlet_edges(d, i); });
 }
 

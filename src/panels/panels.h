@@ -125,10 +125,12 @@ void extrados_lip_passes(Design& d);
 // them in dev_inlet_u/dev_inlet_v. Layers 9 to 12 are put back as they were and the intrados
 // chain's first strip returns to column lower_lip (rows 0..m).
 void inlet_edges(Design& d);
-// inlet_edges in parts: first_panel and sewcm (the intrados allowance from now on), then row i = 0..m's
-// part (its extrados edges stored, its inlet, its strip lower_lip back), each row reading and writing
-// only its own row.
+// inlet_edges in parts: first_panel and sewcm (the intrados allowance from now on); the extrados
+// edges of cells first_panel..m-1 stored, all rows at once, as the tables lie in memory; then row
+// i = 0..m's part (its inlet, its strip lower_lip back), each row reading and writing only its own
+// row.
 void begin_inlet_edges(Design& d);
+void store_extrados_edges(Design& d);
 void cell_inlet_edges(Design& d, int i);
 
 // Extra widths and the seam and cut edges of the intrados of every cell i = 0..m-1, points

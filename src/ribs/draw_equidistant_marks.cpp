@@ -43,9 +43,16 @@ void draw_equidistant_marks(const Design& d, Sheet& s, int i, const RibSlot& slo
             seg[q] = std::sqrt(du * du + dv * dv);
             run[q + 1] = run[q] + seg[q];
         }
+        // With a pitch of no sign the targets never go back, and a segment that ends at or before
+        // one target ends at or before every later one: each target looks from the first segment
+        // that ends past the one before it.
+        const bool forward = d.markdist >= 0.0;
+        int qfirst = 0;
         for (int k = 1; k <= 60; ++k) {
             const double target = k * d.markdist;
-            for (int q = 0; q < nseg; ++q) {
+            if (!forward) qfirst = 0;
+            while (qfirst < nseg && !(run[qfirst + 1] > target)) ++qfirst;
+            for (int q = qfirst; q < nseg; ++q) {
                 if (!(run[q] <= target && run[q + 1] > target)) continue;
                 const int j = from + q * step;
                 const int jn = j + step;

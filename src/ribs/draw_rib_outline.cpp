@@ -23,16 +23,28 @@ void draw_rib_outline(const Design& d, Sheet& s, int i, const RibSlot& slot) {
     const RibLayer P{d, i, ribcontour}, W{d, i, washinrot}, C{d, i, ribcut};
 
     // Washin view of the segment a..b, box 2-2 at the given sheet offset.
-    auto washin_seg = [&](int a, int b, double ywash) {
+    auto washin_line = [&](double ua, double va, double ub, double vb, double ywash) {
         const double yw = y0 + ywash;
-        line(s, x0 + W.u(a), yw - W.v(a) - vo, x0 + W.u(b), yw - W.v(b) - vo, 3);
+        line(s, x0 + ua, yw - va - vo, x0 + ub, yw - vb - vo, 3);
     };
+    auto washin_seg = [&](int a, int b, double ywash) { washin_line(W.u(a), W.v(a), W.u(b), W.v(b), ywash); };
+    // The three layers' points read once: each serves the segments on both its sides.
+    double pu[kMaxPoints + 1], pv[kMaxPoints + 1], wu[kMaxPoints + 1], wv[kMaxPoints + 1], cu[kMaxPoints + 1],
+        cv[kMaxPoints + 1];
+    for (int j = 1; j <= last_point; ++j) {
+        pu[j] = P.u(j);
+        pv[j] = P.v(j);
+        wu[j] = W.u(j);
+        wv[j] = W.v(j);
+        cu[j] = C.u(j);
+        cv[j] = C.v(j);
+    }
     // Sewing line, washin view, cut line and connector of segment j..j+1.
     auto side = [&](int j, double ywash) {
-        rib_segment(s, x0, y0, P.u(j), P.v(j), P.u(j + 1), P.v(j + 1), 1);
-        washin_seg(j, j + 1, ywash);
-        rib_segment(s, x0, y0, C.u(j), C.v(j), C.u(j + 1), C.v(j + 1), 3);
-        rib_segment(s, x0, y0, C.u(j), C.v(j), P.u(j), P.v(j), 5);
+        rib_segment(s, x0, y0, pu[j], pv[j], pu[j + 1], pv[j + 1], 1);
+        washin_line(wu[j], wv[j], wu[j + 1], wv[j + 1], ywash);
+        rib_segment(s, x0, y0, cu[j], cv[j], cu[j + 1], cv[j + 1], 3);
+        rib_segment(s, x0, y0, cu[j], cv[j], pu[j], pv[j], 5);
     };
 
     const double yhigh = washin_dy(d);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "dxf/in_order.h"
 #include "ribs/ribs.h"
 
@@ -27,18 +29,33 @@ void place_anchor_points(Design& d) {
     compute_in_parallel(0, d.nhalfribs, [&d, &on_segment](int i) {
         const int last_point = d.airpts(i, 1);
         const int upper_lip = d.airpts(i, 2);
-        auto pu = [&](int j) { return d.u(i, j, ribcontour); };
+        // The contour's u read once for the six rows, in double and in single precision; each
+        // search looks from the end whose match stands and stops at it.
+        const int npu = std::max(last_point, upper_lip);
+        double pu[kMaxPoints + 1];
+        float puf[kMaxPoints + 1];
+        for (int j = 1; j <= npu; ++j) {
+            pu[j] = d.u(i, j, ribcontour);
+            puf[j] = static_cast<float>(pu[j]);
+        }
         for (int k = 1; k <= 6; ++k) {
             const double x = d.rib(i, 15 + k) * d.rib(i, chord) / 100.0;
             const float xf = static_cast<float>(x);
-            int jseg = 0;
-            for (int j = 1; j <= last_point - 1; ++j)
-                if (j >= upper_lip && static_cast<float>(pu(j)) <= xf && xf <= static_cast<float>(pu(j + 1))) jseg = j;
-            if (jseg != 0) on_segment(i, k, jseg, x);
-            for (int j = upper_lip; j >= 2; --j)
-                if (pu(j) <= x && x <= pu(j - 1)) d.anchor_seg_upper(i, k) = j;
-            for (int j = 1; j <= last_point - 1; ++j)
-                if (pu(j) <= x && x <= pu(j + 1)) d.anchor_seg_lower(i, k) = j;
+            for (int j = last_point - 1; j >= std::max(upper_lip, 1); --j)
+                if (puf[j] <= xf && xf <= puf[j + 1]) {
+                    on_segment(i, k, j, x);
+                    break;
+                }
+            for (int j = 2; j <= upper_lip; ++j)
+                if (pu[j] <= x && x <= pu[j - 1]) {
+                    d.anchor_seg_upper(i, k) = j;
+                    break;
+                }
+            for (int j = last_point - 1; j >= 1; --j)
+                if (pu[j] <= x && x <= pu[j + 1]) {
+                    d.anchor_seg_lower(i, k) = j;
+                    break;
+                }
         }
     });
     compute_in_parallel(1, d.nhalfribs, [&d, &on_segment](int i) {

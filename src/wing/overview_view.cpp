@@ -30,8 +30,19 @@ void OverviewView::join(int h1, int j1, int h2, int j2, int icolor) const {
 }
 
 // The contour of rib h, segment by segment.
+// Each point is plotted once and serves the segments on both its sides.
 void OverviewView::contour(int h, int icolor) const {
-    for (int j = 1; j <= d.airpts(h, 1) - 1; ++j) join(h, j, h, j + 1, icolor);
+    const int n = d.airpts(h, 1);
+    if (n < 2) return;
+    double ax = px(h, 1), ay = py(h, 1), am = mirrored ? mx(h, 1) : 0.0;
+    for (int j = 1; j <= n - 1; ++j) {
+        const double bx = px(h, j + 1), by = py(h, j + 1), bm = mirrored ? mx(h, j + 1) : 0.0;
+        line(s, ax, ay, bx, by, icolor);
+        if (mirrored) line(s, am, ay, bm, by, icolor);
+        ax = bx;
+        ay = by;
+        am = bm;
+    }
 }
 
 // The segment joining rib 1's point j to its mirror across the centre line, drawn once.

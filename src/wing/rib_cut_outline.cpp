@@ -43,9 +43,11 @@ void rib_cut_outline(Design& d, int i) {
         return std::atan((d.v(i, k + 1, ribcontour) - d.v(i, k, ribcontour)) /
                          (d.u(i, k + 1, ribcontour) - d.u(i, k, ribcontour)));
     };
+    // Each segment's angle serves the points at both its ends.
+    const double first_angle = slope_angle(1, 2);
+    double a2 = first_angle;
     for (int j = 2; j <= n - 1; ++j) {
         const double a1 = slope_angle(j, j + 1);
-        const double a2 = slope_angle(j - 1, j);
         const double am = (a1 + a2) / 2.0;
         f = 1.0;
         if (ss && j >= d.airpts(i, 5)) f = f32(1.0 / std::sin((a1 + d.pi - a2) / 2.0));
@@ -55,9 +57,11 @@ void rib_cut_outline(Design& d, int i) {
             d.u(i, j, ribcut) = u - f * dist;
             d.v(i, j, ribcut) = v;
         }
+        a2 = a1;
     }
-    offset_point(d, i, 1, f * dist, slope_angle(1, 2), d.v(i, 1, ribcontour) >= 0.0);
-    offset_point(d, i, n, f * dist, slope_angle(n - 1, n), d.v(i, n, ribcontour) > 0.0);
+    // a2 now holds the angle of segment n - 1.
+    offset_point(d, i, 1, f * dist, first_angle, d.v(i, 1, ribcontour) >= 0.0);
+    offset_point(d, i, n, f * dist, a2, d.v(i, n, ribcontour) > 0.0);
 }
 
 }  // namespace zcp
