@@ -82,10 +82,10 @@ void TableArena::done() {
     if (filling == this) filling = nullptr;
     if (!open_) return;
     open_ = false;
-    // The used part, mapped anew over the reservation with its pages zeroed and present.
+    // The used part, mapped anew over the reservation; its pages come zeroed on their first write.
     const std::size_t len = (used_ + kPage - 1) / kPage * kPage;
     if (len == 0) return;
-    void* p = mmap(base_, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED | MAP_POPULATE, -1, 0);
+    void* p = mmap(base_, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
     if (p == MAP_FAILED) {
         // Without its pages the block cannot serve: its tables are already placed, so the run
         // cannot go on safely.

@@ -23,11 +23,12 @@ void free_table_storage(void* p, std::size_t n, std::size_t size, bool from_aren
 
 // The storage of the middle-sized tables (a page to 128 KiB) built on this thread between its
 // construction and done(), carved one after the other from one block of address space; done()
-// has the system map the part used with zeroed pages in a single call. The allocator would clear
-// each of them page by page (it cannot tell its heap's fresh memory from reused memory), which
-// was a tenth of a small wing's run; left to fault in one by one later, their pages would be
-// mapped while several cores wait on each other. Smaller and larger tables, and every table when
-// the block cannot be had or is full, come from calloc. The block goes back at destruction.
+// makes the part used readable and writable, and the system gives each of its pages, zeroed, when
+// it is first written. The allocator would clear each of them page by page (it cannot tell its
+// heap's fresh memory from reused memory), which was a tenth of a small wing's run; having the
+// system map them all at once cost a small wing 1 ms for the many pages of tables it never
+// writes. Smaller and larger tables, and every table when the block cannot be had or is full,
+// come from calloc. The block goes back at destruction.
 class TableArena {
 public:
     TableArena();
