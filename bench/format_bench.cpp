@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dxf/records.h"
 #include "format/record.h"
 
 namespace zcp {
@@ -48,6 +49,32 @@ void BM_field(benchmark::State& state) {
 BENCHMARK(BM_field<14, 4>)->ArgName("values")->Arg(0)->Arg(2);
 BENCHMARK(BM_field<8, 3>)->ArgName("values")->Arg(1)->Arg(2);
 BENCHMARK(BM_field<12, 2>)->ArgName("values")->Arg(0)->Arg(2);
+
+// The same fields as the LINE records write them, four F14.4 to a plan-sheet line and six F8.3 to
+// a 3D line, with their group codes, layer and colour, into a stream that goes to /dev/null;
+// items are fields.
+void BM_line_record_fields(benchmark::State& state) {
+    const std::vector<double> vs = table_of_values(static_cast<int>(state.range(0)));
+    Sheet s("/dev/null");
+    for (auto _ : state) {
+        for (int k = 0; k + 4 <= kValues; k += 4)
+            put_line_record(s, "default", vs[k], vs[k + 1], vs[k + 2], vs[k + 3], 7, 3);
+    }
+    state.SetItemsProcessed(state.iterations() * kValues);
+}
+BENCHMARK(BM_line_record_fields)->ArgName("values")->Arg(0)->Arg(2);
+
+void BM_line3d_record_fields(benchmark::State& state) {
+    const std::vector<double> vs = table_of_values(static_cast<int>(state.range(0)));
+    Model3d m("/dev/null");
+    constexpr int kFields = kValues / 6 * 6;
+    for (auto _ : state) {
+        for (int k = 0; k < kFields; k += 6)
+            put_line3d_record(m, vs[k], vs[k + 1], vs[k + 2], vs[k + 3], vs[k + 4], vs[k + 5], 12);
+    }
+    state.SetItemsProcessed(state.iterations() * kFields);
+}
+BENCHMARK(BM_line3d_record_fields)->ArgName("values")->Arg(1)->Arg(2);
 
 }  // namespace
 }  // namespace zcp

@@ -3,6 +3,7 @@
 // writers emit with another layer name or colour width, and the 3D LINE. Each writes one complete
 // entity record, from its entity name to the group code 0 that opens the next record, straight
 // into the stream's current block.
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -18,6 +19,30 @@ inline constexpr std::size_t kNumberRoom = 330;
 inline char* put_lit(char* p, std::string_view s) {
     std::memcpy(p, s.data(), s.size());
     return p + s.size();
+}
+
+// The same for a short text such as a layer name: up to 16 characters are copied in place, in two
+// copies of 8 or 4 bytes that overlap where the text is shorter, without a library call.
+inline char* put_name(char* p, std::string_view s) {
+    const std::size_t n = s.size();
+    if (n >= 8 && n <= 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, s.data(), 8);
+        std::memcpy(&b, s.data() + n - 8, 8);
+        std::memcpy(p, &a, 8);
+        std::memcpy(p + n - 8, &b, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t a, b;
+        std::memcpy(&a, s.data(), 4);
+        std::memcpy(&b, s.data() + n - 4, 4);
+        std::memcpy(p, &a, 4);
+        std::memcpy(p + n - 4, &b, 4);
+    } else if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i) p[i] = s[i];
+    } else {
+        return put_lit(p, s);
+    }
+    return p + n;
 }
 
 // LINE: layer, ends (x1, y1n) and (x2, y2n) written F14.4 as given (the caller negates y),

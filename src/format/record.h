@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zcp {
 
@@ -124,6 +127,9 @@ char* put_scaled_below_1e8(char* p, std::uint64_t n, bool neg) {
     constexpr int K = 8 - D;      // digits of the word before the point
     if constexpr (A <= K) {       // a field too narrow for some of them: n below 10^(A + D), the sign included
         if (n >= kPow10[A + D - (neg ? 1 : 0)]) return nullptr;
+        if constexpr (A == 1) {  // a negative value gives up its 0 for the sign
+            if (neg) return nullptr;
+        }
     }
     // 1 in each leading zero of the word but the digit before the point: the digit of 10^(7 - i)
     // in byte i is one when n < 10^(7 - i), a borrow out of n - 10^(7 - i).
@@ -187,6 +193,76 @@ char* put_f_wide_at(char* p, double v, double t) {
     std::memcpy(q, &dec, D);
     return p + W;
 }
+
+#if defined(__SSE2__)
+// Fields in pairs (SSE2, the baseline of x86-64): the steps above for two values at once, one in
+// each 64-bit lane of a register, so that a record writer builds the fields of one record together.
+// Where SSE2 is not there, the record writers build their fields one by one.
+
+// The sign of each value of a pair as a lane of ones (negative, -0 included) or zeros.
+inline __m128i pair_signs(__m128d v) {
+    return _mm_shuffle_epi32(_mm_srai_epi32(_mm_castpd_si128(v), 31), _MM_SHUFFLE(3, 3, 1, 1));
+}
+
+// n = round(|v| 10^D) of each value of a pair, as a double, and a bit per lane (1 and 2) set when
+// that n is right and below the lane's limit (at most 10^8). t = |v| 10^D plus 2^52 minus 2^52 is
+// t rounded to nearest, which is the rounding of the exact product unless t lies on a half (by the
+// order argument of round_scaled_below_1e8): a half, NaN, the infinities and values at or above
+// the limit leave their bit clear, for the general path.
+template <int D>
+inline int round_pair(__m128d v, __m128d limit, __m128d& n) {
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    const __m128d t = _mm_mul_pd(_mm_and_pd(v, magnitude), _mm_set1_pd(static_cast<double>(kPow10[D])));
+    const __m128d two52 = _mm_set1_pd(4503599627370496.0);
+    n = _mm_sub_pd(_mm_add_pd(t, two52), two52);
+    const __m128d half = _mm_cmpeq_pd(_mm_and_pd(_mm_sub_pd(t, n), magnitude), _mm_set1_pd(0.5));
+    return _mm_movemask_pd(_mm_andnot_pd(half, _mm_cmplt_pd(n, limit)));
+}
+
+// The digits of four scaled values n0 .. n3 (integers below 10^(4 + S) as doubles), each split at
+// 10^S into the four digits of n / 10^S and the four of n % 10^S, as eight digit values (0 to 9)
+// in memory order in a 64-bit lane: n0 and n1 in `first`, n2 and n3 in `second`. The doubles
+// 10^-4 and 10^-3 lie just above their values, so n 10^-S rounded lies in [n / 10^S, n / 10^S + 1)
+// and its integer part is the quotient. Each 16-bit part x < 10^4 gives its digits by three
+// divisions by 10, each (x 6554) >> 16, exact below 10^4.
+template <int S>
+inline void four_field_digits(__m128d n01, __m128d n23, __m128i& first, __m128i& second) {
+    static_assert(S == 3 || S == 4, "10^-S is a double just above its value for these");
+    const __m128d inverse = _mm_set1_pd(S == 4 ? 1e-4 : 1e-3);
+    const __m128i n = _mm_unpacklo_epi64(_mm_cvttpd_epi32(n01), _mm_cvttpd_epi32(n23));
+    const __m128i q = _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_mul_pd(n01, inverse)),
+                                         _mm_cvttpd_epi32(_mm_mul_pd(n23, inverse)));
+    // n % 10^S from the low 16 bits of n - q 10^S, moved beside q: the parts q0 r0 q1 r1 .. q3 r3.
+    const __m128i r = _mm_sub_epi16(n, _mm_mullo_epi16(q, _mm_set1_epi32(static_cast<int>(kPow10[S]))));
+    const __m128i x = _mm_or_si128(q, _mm_slli_epi32(r, 16));
+    const __m128i by10 = _mm_set1_epi16(6554), ten = _mm_set1_epi16(10);
+    const __m128i x1 = _mm_mulhi_epu16(x, by10);
+    const __m128i d3 = _mm_sub_epi16(x, _mm_mullo_epi16(x1, ten));
+    const __m128i x2 = _mm_mulhi_epu16(x1, by10);
+    const __m128i d2 = _mm_sub_epi16(x1, _mm_mullo_epi16(x2, ten));
+    const __m128i d0 = _mm_mulhi_epu16(x2, by10);
+    const __m128i d1 = _mm_sub_epi16(x2, _mm_mullo_epi16(d0, ten));
+    // From four planes of digits to the four digits of each part side by side.
+    const __m128i d02 = _mm_packus_epi16(d0, d2), d13 = _mm_packus_epi16(d1, d3);
+    const __m128i d01 = _mm_unpacklo_epi8(d02, d13), d23 = _mm_unpackhi_epi8(d02, d13);
+    first = _mm_unpacklo_epi16(d01, d23);
+    second = _mm_unpackhi_epi16(d01, d23);
+}
+
+// The columns of two fields from their digit lanes, as in put_scaled_below_1e8: the leading zero
+// bytes of each lane before its byte `keep` (a 1 in bit 0 of the byte of the digit before the
+// point) turned to blanks, the sign of a `negative` lane in the last of them, and every byte or-ed
+// with its character bits in `chars` ('0' for a digit).
+inline __m128i pair_columns(__m128i digits, __m128i keep, __m128i negative, __m128i chars) {
+    const __m128i first = _mm_or_si128(digits, keep);
+    const __m128i lowest = _mm_and_si128(first, _mm_sub_epi64(_mm_setzero_si128(), first));
+    const __m128i blanks = _mm_and_si128(_mm_add_epi64(lowest, _mm_set1_epi32(-1)), _mm_set1_epi8('0' ^ ' '));
+    const __m128i last = _mm_and_si128(_mm_xor_si128(blanks, _mm_srli_epi64(blanks, 8)), negative);
+    // 1 in the sign's byte, times ' ' ^ '-' in its 16-bit lane.
+    const __m128i sign = _mm_mullo_epi16(_mm_srli_epi64(last, 4), _mm_set1_epi16(' ' ^ '-'));
+    return _mm_xor_si128(_mm_xor_si128(_mm_or_si128(digits, chars), blanks), sign);
+}
+#endif
 
 }  // namespace format_detail
 

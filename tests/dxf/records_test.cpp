@@ -2,10 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "dxf/dxf.h"
+#include "dxf/records.h"
 #include "format/record.h"
 #include "dxf_text.h"
 
@@ -151,6 +158,91 @@ TEST(DxfFields, CoordinatesAtTheEdgesOfTheirDescriptors) {
     EXPECT_EQ(pl[6], big2);
     EXPECT_EQ(pl[8], "-" + big2);
     EXPECT_EQ(pl[12], "-2147483648");
+}
+
+// The LINE records build their coordinate fields together and hand a field the word-wide steps
+// do not cover (a tie, a value too wide for them, NaN, infinities) to the general descriptor, on
+// its own or, when it needs more columns than its field, with the whole record. Every record must
+// read exactly as the general descriptor writes each field, whatever mix of such fields it holds,
+// on a layer of any length.
+TEST(DxfFields, LineRecordsAgreeWithTheGeneralDescriptorFieldByField) {
+    auto want_line = [](std::string_view layer, const double* v, int icolor, int colw) {
+        std::string out = "LINE\n8\n" + std::string(layer) + "\n6\nCONTINUOUS\n";
+        const char* codes[] = {"10", "20", "11", "21"};
+        for (int i = 0; i < 4; ++i) {
+            out += std::string(codes[i]) + "\n";
+            put_f(out, v[i], 14, 4);
+            out += "\n";
+        }
+        out += "39\n 0\n62\n";
+        put_i(out, icolor, colw);
+        return out + "\n 0\n";
+    };
+    auto want_line3d = [](const double* v, int icolor) {
+        std::string out = "LINE\n8\ndefault\n6\nCONTINUOUS\n";
+        const char* codes[] = {"10", "20", "30", "11", "21", "31"};
+        for (int i = 0; i < 6; ++i) {
+            out += std::string(codes[i]) + "\n";
+            put_f(out, v[i], 8, 3);
+            out += "\n";
+        }
+        out += "39\n 0\n62\n";
+        put_i(out, icolor, 3);
+        return out + "\n 0\n";
+    };
+    // Values of every kind: edges of both descriptors (and of 10^8 and 10^7 scaled values, where
+    // the fields built together hand over to the general descriptor), ties of the last decimal,
+    // values that round up into another digit, negative values that show as zero.
+    std::vector<double> pool = {0.0,        -0.0,          0.00005,     -0.00005,    0.00015,     0.0005,
+                                -0.0005,    -0.0015,       0.125,       2.675,       0.5,         -0.5,
+                                999.9995,   -999.9995,     999.9994,    -999.9996,   9999.9995,   -9999.99995,
+                                9999.99995, 9999.99994,    -9999.99994, 9999.999,    -999.999,    9999.9996,
+                                -1000.0,    10000.0,       -10000.0,    99999999.9999, 1e8,       -1e9,
+                                1e15,       std::nan(""),  HUGE_VAL,    -HUGE_VAL,   DBL_MAX,     4.9e-324,
+                                -4.9e-324,  1.0 / 3,       -2.0 / 3,    250.0625,    -0.0625,     12345.678};
+    std::uint64_t seed = 20261228;
+    auto next = [&] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 11;
+    };
+    auto unit = [&] { return static_cast<double>(next()) / 9007199254740992.0; };  // 0 .. 1
+    auto value = [&]() -> double {
+        switch (next() % 8) {
+            case 0: return pool[next() % pool.size()];
+            case 1: {  // a half of the last decimal of either field, exact in binary or not
+                const double d = (next() & 1) ? 1e4 : 1e3;
+                return (static_cast<double>(next() % 20000000) - 1e7 + 0.5) / d;
+            }
+            case 2: return (unit() - 0.5) * 2000.0;  // 3D coordinates
+            case 3: return (unit() - 0.5) * 30000.0;  // sheet coordinates, some beyond 10^4
+            case 4: {  // any double
+                const std::uint64_t bits = (next() << 11) ^ next();
+                double any;
+                std::memcpy(&any, &bits, sizeof any);
+                return any;
+            }
+            case 5: return static_cast<double>(static_cast<float>((unit() - 0.5) * 3000.0));  // widened floats
+            case 6: return std::nextafter(pool[next() % pool.size()], (next() & 1) ? HUGE_VAL : -HUGE_VAL);
+            default: return (unit() - 0.5) * 20.0;
+        }
+    };
+    const std::string names = "segment101triangles";
+    const char* sweep = std::getenv("ZCP_FIELD_SWEEP");
+    const long rounds = 20000 * (sweep ? std::max(1L, std::atol(sweep)) : 1L);
+    for (long r = 0; r < rounds; ++r) {
+        double v[6];
+        for (double& x : v) x = value();
+        const std::string_view layer = std::string_view(names).substr(next() % 4, next() % 17);
+        const int icolor = static_cast<int>(next() % 300) - 20;
+        Sheet s;
+        put_line_record(s, layer, v[0], v[1], v[2], v[3], icolor, 2 + static_cast<int>(r & 1));
+        ASSERT_EQ(s.str(), want_line(layer, v, icolor, 2 + static_cast<int>(r & 1)))
+            << v[0] << " " << v[1] << " " << v[2] << " " << v[3];
+        Model3d m;
+        put_line3d_record(m, v[0], v[1], v[2], v[3], v[4], v[5], icolor);
+        ASSERT_EQ(m.str(), want_line3d(v, icolor))
+            << v[0] << " " << v[1] << " " << v[2] << " " << v[3] << " " << v[4] << " " << v[5];
+    }
 }
 
 TEST(DxfText, GoldenTextRecord) {

@@ -212,6 +212,14 @@ TEST(Record, RecordFieldsAgreeWithTheGeneralDescriptor) {
                             999999999.99995, 1e15, 4e11, 4e15, std::nan(""), inf, 1e-300, 4.9e-324, 5e-5,
                             4.9999e-5, 123456789.0, 1e300, DBL_MAX, 250.0625, 0.0625, 1.0 / 3};
     for (double v : edges) expect_all_fields(v);
+    // Fields with one column before the point: a negative value below 1 gives its 0 up for the sign.
+    for (double v : {0.5, 0.04, 0.12, 0.0, 1.5, 9.96, 0.96, 0.995, 0.0004, 2.675, 0.125}) {
+        for (double s : {v, -v}) {
+            expect_same_as_general<3, 1>(s);
+            expect_same_as_general<4, 2>(s);
+            expect_same_as_general<5, 3>(s);
+        }
+    }
     // Powers of ten and just below and above them: every digit count, each field's widest value
     // (10^k - one half of the last decimal) and the scaled values 99999999 and 10^8 where the
     // one-word fields hand over to the wider ones.
