@@ -88,6 +88,14 @@ void check_stream(std::ostream& s, const char* name) {
 // writer writes the stages beside them. When one of those stages fails, the model is cut back to
 // what it held before, as the plain sequence would have left it (and to its internal ribs when
 // the report, which the plain sequence writes before the model's body, fails).
+// The ribs of the 3D model's body when they were drawn beside the stages before the report:
+// whether they were, the error their drawing ended with, if any, and the model's size before them.
+struct ModelRibsDrawn {
+    bool drawn = false;
+    std::exception_ptr error;
+    std::size_t model_before = 0;
+};
+
 ModelRibsDrawn draw_internal_ribs_beside(Design& d, Sheet& sheet, Model3d& model) {
     auto before_internal_ribs = [&d, &sheet, &model] {
         draw_panel_plans(d, sheet);
@@ -138,6 +146,44 @@ ModelRibsDrawn draw_internal_ribs_beside(Design& d, Sheet& sheet, Model3d& model
     return ribs;
 }
 
+// The report, then the rest of the model's body once its ribs are drawn: the report writes the plan
+// sheet, the report, the lines list and a few values of the design that the body does not read,
+// the body only the model, so the two run beside each other, the body with the pool. The same
+// bytes, and the same error first, as the plain sequence: the ribs' error or the body's after the
+// whole report, the report's before any of the body, the model then cut back to its internal ribs.
+// Returns whether the body is drawn.
+bool write_report_beside_model_body(Design& d, Sheet& sheet, Model3d& model, std::ostream& report,
+                                    std::ostream& lines, const ModelRibsDrawn& ribs) {
+    if (!ribs.drawn) {
+        write_report(d, sheet, report, lines);
+        return false;
+    }
+    std::exception_ptr report_failed, body_failed;
+    run_beside(
+        [&] {
+            try {
+                if (ribs.error) std::rethrow_exception(ribs.error);
+                write_model3d_lines(d, model);
+                write_model3d_section_curves(d, model);
+            } catch (...) {
+                body_failed = std::current_exception();
+            }
+        },
+        [&] {
+            try {
+                write_report(d, sheet, report, lines);
+            } catch (...) {
+                report_failed = std::current_exception();
+            }
+        });
+    if (report_failed) {
+        model.cut_back_to(ribs.model_before);
+        std::rethrow_exception(report_failed);
+    }
+    if (body_failed) std::rethrow_exception(body_failed);
+    return true;
+}
+
 }  // namespace
 
 void run(std::ostream& console) {
@@ -181,14 +227,8 @@ void run(std::ostream& console) {
     // so that the internal ribs that hang from them can be built beside the panel plans.
     place_rib_anchors(*d);
     const ModelRibsDrawn model_ribs = draw_internal_ribs_beside(*d, sheet, model);
-    try {
-        write_report(*d, sheet, report, lines);
-    } catch (...) {
-        // The model's ribs follow the report in the plain sequence.
-        if (model_ribs.drawn) model.cut_back_to(model_ribs.model_before);
-        throw;
-    }
-    finish_drawings(*d, sheet, model, model_ribs);
+    const bool body_drawn = write_report_beside_model_body(*d, sheet, model, report, lines, model_ribs);
+    finish_drawings(*d, sheet, model, body_drawn);
 
     sheet.close();
     model.close();

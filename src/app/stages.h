@@ -1,8 +1,6 @@
 #pragma once
 // The stages of one run, in the order the run driver calls them. Each reads and writes the design
 // model in place and draws into the writers it takes.
-#include <cstddef>
-#include <exception>
 #include <ostream>
 
 #include "dxf/sheet.h"
@@ -45,16 +43,8 @@ void draw_colour_marks(Design& d, Sheet& sheet);
 void build_internal_ribs(Design& d, Sheet& sheet, Model3d& model);
 // The report and the lines list.
 void write_report(Design& d, Sheet& sheet, std::ostream& report, std::ostream& lines);
-// The ribs of the 3D model's body when they were drawn beside the stages before the report:
-// whether they were, and the error their drawing ended with, if any.
-struct ModelRibsDrawn {
-    bool drawn = false;
-    std::exception_ptr error;
-    std::size_t model_before = 0;  // the model's size before them
-};
-// Body and end of the 3D model, then the texts of the plan sheet and its end. When the body's
-// ribs were drawn already, the body goes on after them, or their error is thrown where their
-// drawing would have thrown it.
-void finish_drawings(Design& d, Sheet& sheet, Model3d& model, const ModelRibsDrawn& ribs = {});
+// Body and end of the 3D model, then the texts of the plan sheet and its end; the body only when
+// the run has not drawn it already, beside the stages before.
+void finish_drawings(Design& d, Sheet& sheet, Model3d& model, bool body_drawn = false);
 
 }  // namespace zcp
