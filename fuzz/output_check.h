@@ -97,7 +97,7 @@ inline std::string text_fault(std::string_view name, std::string_view text, cons
                 const std::string_view tok = word.substr(a, b - a);
                 if (tok.find("NaN") != std::string_view::npos && !echoed_item(echoed, tok))
                     return std::string(name) + ":" + std::to_string(line) + ": NaN in \"" + std::string(trim(l)) + "\"";
-                if (asterisks && all_asterisks(tok) && echoed.count(std::string(tok)) == 0)
+                if (asterisks && all_asterisks(tok) && !echoed_item(echoed, tok))
                     return std::string(name) + ":" + std::to_string(line) + ": asterisks in \"" + std::string(trim(l)) +
                            "\"";
                 a = b + 1;

@@ -89,6 +89,7 @@ TEST(OutputCheck, LostNumbersAndEchoedWords) {
          "zcp-out.txt:1: NaN in \"Parachute model: Wing eoNaNmetry\"\n"},
         {"'Wing'\n", " L = \"NaN\"\n", "zcp-out.txt:1: NaN in \"L = \"NaN\"\"\n"},
         {"*** title\n", " ***\n", ""},
+        {"********\n", " Brand: *****\n", ""},  // a brand of asterisks cut to its field
         {"title\n", " L =  ****\n", "zcp-out.txt:1: asterisks in \"L =  ****\"\n"},
     };
     for (const auto& c : cases) {
