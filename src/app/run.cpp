@@ -214,15 +214,19 @@ void run(std::ostream& console) {
 
     draw_area_and_box11(*d, sheet, console);
     build_rib_points(*d);
-    // The development of the panels reads the rib points and writes tables, layers and rib
-    // columns of its own, which the rib plans and the overview views neither read nor write: on
-    // several CPUs it runs beside them, while the plan's writer is busy with their records.
+    // The development of the panels reads the rib points, the shaping of the ballooned cells the
+    // rib points and the development; they write tables, layers and rib columns of their own,
+    // which the rib plans and the overview views neither read nor write: on several CPUs they run
+    // beside them, while the plan's writer is busy with their records.
     run_beside(
         [&d, &sheet] {
             draw_rib_plans(*d, sheet);
             draw_overview_views(*d, sheet);
         },
-        [&d] { develop_panels(*d); });
+        [&d] {
+            develop_panels(*d);
+            shape_ballooned_cells(*d);
+        });
     // The anchor points are placed before the panel plans, which neither read nor write them,
     // so that the internal ribs that hang from them can be built beside the panel plans.
     place_rib_anchors(*d);

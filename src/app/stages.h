@@ -19,9 +19,12 @@ void draw_rib_plans(Design& d, Sheet& sheet);
 void draw_overview_views(Design& d, Sheet& sheet);
 // Development of every cell's panels with skin tension, nose matching and seam allowances.
 void develop_panels(Design& d);
+// The ballooned cells and their shaping lengths, when shapemode is 1 (the section-29 reader has
+// turned modes 0 and 2 into 1).
+void shape_ballooned_cells(Design& d);
 // Anchor and inlet points of every rib.
 void place_rib_anchors(Design& d);
-// Mid-cell airfoils (box 1-8) and the extrados and intrados panels.
+// Mid-cell airfoils (box 1-8, when shapemode is 1) and the extrados and intrados panels.
 void draw_panel_plans(Design& d, Sheet& sheet);
 // The marks of the anchor and inlet points on the rib drawings.
 void draw_rib_anchor_marks(Design& d, Sheet& sheet);

@@ -13,6 +13,12 @@ namespace {
 // there run on that thread alone.
 thread_local bool in_pool_work = false;
 
+class Pool;
+// The pool that serves the loops started on this thread, and the threads they use (the program's
+// pool and drawing_threads() when null): the part run beside has a pool of its own.
+thread_local Pool* own_pool = nullptr;
+thread_local int own_threads = 0;
+
 // The program's worker threads: started when first needed, asleep between jobs, stopped at exit.
 // One job at a time (the parts of the run that use it follow one another on one thread).
 class Pool {
@@ -74,15 +80,30 @@ Pool& pool() {
     return p;
 }
 
+// The pool of the parts run beside the others (one at a time, as run_beside is called from the
+// run's thread only).
+Pool& beside_pool() {
+    static Pool p;
+    return p;
+}
+
+// The drawing threads of the program's pool.
+int pool_threads() { return std::min(usable_cpus(), 8); }
+
+// The threads of the part run beside: the CPUs that the program's pool and the two writers leave,
+// at most 4; 1 (its loops plain loops) when none are left.
+int beside_threads() { return std::max(1, std::min(usable_cpus() - pool_threads() - 2, 4)); }
+
 }  // namespace
 
 int drawing_threads() {
     if (in_pool_work) return 1;
-    return std::min(usable_cpus(), 8);
+    if (own_threads > 0) return own_threads;
+    return pool_threads();
 }
 
 void run_beside(const std::function<void()>& foreground, const std::function<void()>& background) {
-    if (drawing_threads() <= 1) {
+    if (drawing_threads() <= 1 || own_pool) {
         foreground();
         background();
         return;
@@ -90,8 +111,14 @@ void run_beside(const std::function<void()>& foreground, const std::function<voi
     std::exception_ptr background_error;
     std::thread beside;
     try {
-        beside = std::thread([&background, &background_error] {
-            in_pool_work = true;
+        const int threads = beside_threads();
+        beside = std::thread([&background, &background_error, threads] {
+            if (threads > 1) {
+                own_pool = &beside_pool();
+                own_threads = threads;
+            } else {
+                in_pool_work = true;
+            }
             try {
                 background();
             } catch (...) {
@@ -119,7 +146,7 @@ void run_alongside(int helpers, const std::function<void()>& job, const std::fun
         own();
         return;
     }
-    pool().run(helpers, job, own);
+    (own_pool ? *own_pool : pool()).run(helpers, job, own);
 }
 
 }  // namespace zcp

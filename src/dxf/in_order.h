@@ -23,10 +23,12 @@ int drawing_threads();
 void run_alongside(int helpers, const std::function<void()>& job, const std::function<void()>& own);
 
 // Runs foreground() on the calling thread and, when the run may use more than one CPU, background()
-// on a thread of its own at the same time, its loops plain loops on that thread (the pool serves
-// the foreground); with one CPU, foreground() then background(). For two parts of the run of which
-// neither reads what the other writes. Returns when both have returned, and throws as the plain
-// sequence would: foreground's exception if it threw, else background's.
+// on a thread of its own at the same time; with one CPU, foreground() then background(). The
+// program's pool serves the foreground's loops; the background's run on a pool of their own with
+// the CPUs that the program's pool and the two writers leave (at most 4), or as plain loops on its
+// thread when none are left. For two parts of the run of which neither reads what the other
+// writes. Returns when both have returned, and throws as the plain sequence would: foreground's
+// exception if it threw, else background's. Called inside a background part, it runs the two in turn.
 void run_beside(const std::function<void()>& foreground, const std::function<void()>& background);
 
 // Runs draw(i, s) for i = first..last, where s is an in-memory stream of the same kind as `out`,

@@ -3,14 +3,14 @@
 
 namespace zcp {
 
-// The mid-cell airfoils, the shaping lengths and box 1-8 when shapemode is 1 (the section-29 reader
-// has turned modes 0 and 2 into 1), then the extrados panels and, except for "ss" wings, the
-// intrados panels.
+void shape_ballooned_cells(Design& d) {
+    if (d.shapemode == 1) shape_cells(d);
+}
+
+// The mid-cell airfoils of box 1-8 when shapemode is 1, then the extrados panels and, except for
+// "ss" wings, the intrados panels.
 void draw_panel_plans(Design& d, Sheet& sheet) {
-    if (d.shapemode == 1) {
-        shape_cells(d);
-        draw_midcell_airfoils(d, sheet);
-    }
+    if (d.shapemode == 1) draw_midcell_airfoils(d, sheet);
     draw_extrados_panels(d, sheet);
     if (d.wingtype != "ss") draw_intrados_panels(d, sheet);
 }

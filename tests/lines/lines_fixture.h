@@ -73,6 +73,7 @@ struct FixtureRun {
         draw_rib_plans(w, sheet);
         draw_overview_views(w, sheet);
         develop_panels(w);
+        shape_ballooned_cells(w);
         draw_panel_plans(w, sheet);
         place_rib_anchors(w);
         draw_rib_anchor_marks(w, sheet);

@@ -67,6 +67,7 @@ TEST(CellShaping, OnlyShapingModeOneShapesTheCellsAndDrawsBox18) {
         wing3d(*d);
         d->shapemode = mode;
         Sheet s;
+        shape_ballooned_cells(*d);
         draw_panel_plans(*d, s);
         if (mode == 1) {
             EXPECT_GT(box18_entities(s.str()), 40) << mode;

@@ -61,6 +61,7 @@ std::unique_ptr<Design> run_to_panel_plans(const std::string& folder, const std:
     draw_rib_plans(*d, other);
     draw_overview_views(*d, other);
     develop_panels(*d);
+    shape_ballooned_cells(*d);
     draw_panel_plans(*d, plans);
     return d;
 }
