@@ -73,6 +73,14 @@ void check_stream(std::ostream& s, const char* name) {
     if (!s) throw OutputError(std::string(name) + ": write failed");
 }
 
+// The ribs of the 3D model's body when they were drawn beside the stages before the report:
+// whether they were, the error their drawing ended with, if any, and the model's size before them.
+struct ModelRibsDrawn {
+    bool drawn = false;
+    std::exception_ptr error;
+    std::size_t model_before = 0;
+};
+
 // The panel plans, the marks of the anchors, the middle ribs, the trim, the length ratios, the rib
 // marks, the piece end marks, the lines and the colour marks, then the internal ribs. The
 // internal ribs write their own tables and the two diagonal-arc columns of the rib table, which
@@ -88,14 +96,6 @@ void check_stream(std::ostream& s, const char* name) {
 // writer writes the stages beside them. When one of those stages fails, the model is cut back to
 // what it held before, as the plain sequence would have left it (and to its internal ribs when
 // the report, which the plain sequence writes before the model's body, fails).
-// The ribs of the 3D model's body when they were drawn beside the stages before the report:
-// whether they were, the error their drawing ended with, if any, and the model's size before them.
-struct ModelRibsDrawn {
-    bool drawn = false;
-    std::exception_ptr error;
-    std::size_t model_before = 0;
-};
-
 ModelRibsDrawn draw_internal_ribs_beside(Design& d, Sheet& sheet, Model3d& model) {
     auto before_internal_ribs = [&d, &sheet, &model] {
         draw_panel_plans(d, sheet);

@@ -237,7 +237,7 @@ void DxfStream::cut_back_to(std::size_t n) {
     std::unique_lock<std::mutex> lock(mu_, std::defer_lock);
     if (writing_ == Writing::writer_thread) {
         lock.lock();
-        cv_.wait(lock, [this] { return queue_.empty() && !busy_; });
+        wait_written(lock);
     }
     if (failed_ || !file_) return;
     if (std::fflush(file_) != 0 || ftruncate(fileno(file_), static_cast<off_t>(n)) != 0 ||
@@ -246,8 +246,12 @@ void DxfStream::cut_back_to(std::size_t n) {
     handed_on_ = n;
 }
 
-void DxfStream::wait_idle(std::unique_lock<std::mutex>& lock) {
+void DxfStream::wait_written(std::unique_lock<std::mutex>& lock) {
     cv_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+void DxfStream::wait_idle(std::unique_lock<std::mutex>& lock) {
+    wait_written(lock);
     if (failed_) throw OutputError(path_ + ": write failed");
 }
 

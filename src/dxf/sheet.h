@@ -87,7 +87,8 @@ private:
     void emit(OutputBlock&& b);
     // Opens (and empties) the file for the in-line writes.
     void open_in_line();
-    // Waits until the writer has written every block; throws if a write failed.
+    // Waits until the writer has written every block; wait_idle also throws if a write failed.
+    void wait_written(std::unique_lock<std::mutex>& lock);
     void wait_idle(std::unique_lock<std::mutex>& lock);
     // The writer thread: opens the file, writes each block handed to it, closes the file at the end.
     void write_blocks();

@@ -471,7 +471,7 @@ struct Design {
     // (a range of section 04, 21 or 29 may name ribs past the wing) keep every row.
     void fit_rows_to_wing();
 
-    // Last of all members: the tables are placed, their arena's pages are mapped.
+    // Last of all members: the tables are placed, their arena's used part is made writable.
     TableArenaEnd table_arena_end{table_arena};
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "app/stages.h"
 #include "panels/panels.h"
@@ -10,7 +11,7 @@ namespace {
 
 // The development writes the strips of every cell, layers tensionl..cutr of its edges over points
 // 1..last_point + 1 and its stored extrados and inlet edges, each cell its own row, on several
-// cores: the memory of those points is mapped first, one table layer per core (see map_points).
+// cores: the memory of those points is mapped first, one table layer per core (see map_spans).
 void map_development_memory(Design& d) {
     int last_point = 0, upper_lip = 0, inlet_count = 0;
     for (int i = 0; i <= d.nhalfribs; ++i) {
@@ -19,19 +20,15 @@ void map_development_memory(Design& d) {
         inlet_count = std::max(inlet_count, d.airpts(i, 3));
     }
     Table2<double>* const strips[] = {&d.quad_l1x, &d.quad_l1y, &d.quad_l2x, &d.quad_l2y, &d.quad_r1x, &d.quad_r1y, &d.quad_r2x, &d.quad_r2y};
-    const int edges = cutr - tensionl + 1, stored = cutr - seaml + 1;
-    compute_in_parallel(0, 8 + 2 * edges + 4 * stored - 1, [&](int item) {
-        if (item < 8) {
-            map_points(*strips[item], 1, last_point);
-        } else if (item < 8 + 2 * edges) {
-            const int k = item - 8;
-            map_points(k < edges ? d.u : d.v, 1, last_point + 1, tensionl + k % edges);
-        } else {
-            const int k = item - 8 - 2 * edges;
-            Table3<double>* const t[] = {&d.dev_extrados_u, &d.dev_extrados_v, &d.dev_inlet_u, &d.dev_inlet_v};
-            map_points(*t[k / stored], 1, k < 2 * stored ? upper_lip : inlet_count, seaml + k % stored);
-        }
-    });
+    std::vector<PointSpan> spans;
+    for (Table2<double>* t : strips) spans.push_back(point_span(*t, 1, last_point));
+    for (Table3<double>* t : {&d.u, &d.v})
+        for (int layer = tensionl; layer <= cutr; ++layer) spans.push_back(point_span(*t, 1, last_point + 1, layer));
+    for (Table3<double>* t : {&d.dev_extrados_u, &d.dev_extrados_v, &d.dev_inlet_u, &d.dev_inlet_v}) {
+        const int points = t == &d.dev_extrados_u || t == &d.dev_extrados_v ? upper_lip : inlet_count;
+        for (int layer = seaml; layer <= cutr; ++layer) spans.push_back(point_span(*t, 1, points, layer));
+    }
+    map_spans(spans);
 }
 
 // The inlet and the intrados of every cell: inlet_edges (its extrados edges stored first, all rows

@@ -28,24 +28,10 @@ void compute_rows_in_parallel(int first, int last, Work&& work) {
 
 // Fresh table memory is mapped by the system page by page on its first write, and the rows of a
 // point lie side by side in one page: cores that compute neighbouring rows would all wait on the
-// same pages. map_points has the pages that hold points jfirst..jlast (within the table) of one
-// layer, all rows, mapped now by a write that changes no bit; the layers of a stage are mapped one
-// per core before its rows are computed.
+// same pages. map_memory has the pages from the one holding `first` to the one holding `last`
+// mapped now by a write that changes no bit; map_spans maps the layers of a stage that way, one
+// per core, before its rows are computed.
 void map_memory(void* first, void* last);
-
-template <class T>
-void map_points(Table<T, 2>& t, int jfirst, int jlast) {
-    jfirst = std::max(jfirst, t.lo(1));
-    jlast = std::min(jlast, t.hi(1));
-    if (jfirst <= jlast) map_memory(&t(t.lo(0), jfirst), &t(t.hi(0), jlast));
-}
-
-template <class T>
-void map_points(Table<T, 3>& t, int jfirst, int jlast, int layer) {
-    jfirst = std::max(jfirst, t.lo(1));
-    jlast = std::min(jlast, t.hi(1));
-    if (jfirst <= jlast) map_memory(&t(t.lo(0), jfirst, layer), &t(t.hi(0), jlast, layer));
-}
 
 // The memory of points jfirst..jlast, all rows, of a table of points or of one layer of a
 // three-index table, to be mapped by map_spans.
